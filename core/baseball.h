@@ -1,0 +1,119 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <type_traits>
+
+#include "core/game_record.h"
+#include "core/one_based.h"
+
+// The records in the game's own words.
+namespace tallyvane {
+
+// Lets one function serve a record and a const record alike.
+template <class T, class Record>
+concept MaybeConst = std::same_as<std::remove_const_t<T>, Record>;
+
+template <class T, class... Others>
+constexpr bool IsOneOf(T value, Others... others) {
+    return ((value == others) || ...);
+}
+
+// Players
+
+// The same name, and the same uniform number when both are read as numbers: "00" is 0 and "7" is 7.
+inline bool PlayersEqual(const PlayerId& a, const PlayerId& b) {
+    return a.Name == b.Name && a.UniformNumber.Number() == b.UniformNumber.Number();
+}
+
+// False when there is no first player.
+template <std::derived_from<PlayerId> Player>
+bool PlayersEqual(const std::optional<Player>& a, const PlayerId& b) {
+    return a && PlayersEqual(*a, b);
+}
+
+// Stricter than PlayersEqual: the number 7 is not the text "7".
+inline bool PlayersIdentical(const PlayerId& a, const PlayerId& b) { return a == b; }
+
+inline constexpr int kPlaceholderNumber = -2;
+
+// Stands for a position that nobody holds.
+inline LineupEntry PositionPlaceholder(POSITION position) {
+    LineupEntry placeholder{{NumberOf(position), kPlaceholderNumber}};
+    placeholder.Position = position;
+    return placeholder;
+}
+
+inline bool FielderPresent(const PlayerId& player) { return player.UniformNumber != kPlaceholderNumber; }
+
+inline FielderRef RefTo(const LineupEntry& entry) {
+    return {{entry.Name, entry.UniformNumber}, entry.Position};
+}
+
+// Teams and halves
+
+constexpr Side Opponent(Side side) { return side == Side::HOME ? Side::VISITOR : Side::HOME; }
+constexpr Side SideAtBat(bool topHalf) { return topHalf ? Side::VISITOR : Side::HOME; }
+constexpr Side SideInField(bool topHalf) { return Opponent(SideAtBat(topHalf)); }
+
+auto& TeamOf(MaybeConst<GameRecord> auto& game, Side side) {
+    return side == Side::HOME ? game.Home : game.Visitor;
+}
+auto& HalfOf(MaybeConst<InningRecord> auto& inning, bool topHalf) {
+    return topHalf ? inning.Top : inning.Bottom;
+}
+auto& BattingHalf(MaybeConst<InningRecord> auto& inning, Side side) {
+    return HalfOf(inning, side == Side::VISITOR);
+}
+auto& FieldingHalf(MaybeConst<InningRecord> auto& inning, Side side) {
+    return HalfOf(inning, side == Side::HOME);
+}
+
+// At-bats
+
+inline bool HasResult(const AtBatRecord& atBat) { return atBat.OnBase || atBat.Out; }
+inline bool IsRunnerOnBase(const AtBatRecord& atBat) { return atBat.OnBase && !atBat.Out && !atBat.Score; }
+
+inline int OutsIn(const HalfInningRecord& half) {
+    return static_cast<int>(std::ranges::count_if(half.AtBats, &AtBatRecord::Out));
+}
+
+// The pitcher of the last filled slot; an empty record when the at-bat names none.
+inline const FielderRef& getAtBatCurrentPitcher(const AtBatRecord& atBat) {
+    static const FielderRef nobody;
+    const FielderRef* current = &nobody;
+    for (const PitcherSlot& slot : atBat.Pitchers) {
+        if (!slot.Pitcher) break;
+        current = &*slot.Pitcher;
+    }
+    return *current;
+}
+
+// Kinds of play
+
+constexpr bool IsHit(BATTER_ON_BASE kind) {
+    using enum BATTER_ON_BASE;
+    return IsOneOf(kind, Single, Bunt, Double, GroundRuleDouble, Triple, HomeRun, InsideParkHomeRun);
+}
+
+constexpr bool IsWalk(BATTER_ON_BASE kind) {
+    return IsOneOf(kind, BATTER_ON_BASE::BaseOnBalls, BATTER_ON_BASE::IntentionalWalk);
+}
+
+constexpr bool IsDroppedThirdStrike(BATTER_ON_BASE kind) {
+    using enum BATTER_ON_BASE;
+    return IsOneOf(kind, DroppedThirdStrikeWildPitch, DroppedThirdStrikePassedBall, DroppedThirdStrikeError);
+}
+
+// The two outs that are marked with a K.
+constexpr bool IsStrikeOut(PLAYER_OUT kind) {
+    return IsOneOf(kind, PLAYER_OUT::StrikeOut, PLAYER_OUT::StrikeOutLooking);
+}
+
+// The outs of a batter that take one runner with him.
+constexpr bool IsDoublePlay(PLAYER_OUT kind) {
+    using enum PLAYER_OUT;
+    return IsOneOf(kind, DoublePlay, GroundedIntoDoublePlay, NonForceGDP, SacFlyDoublePlay);
+}
+
+}  // namespace tallyvane

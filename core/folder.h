@@ -1,0 +1,56 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+
+namespace tallyvane {
+
+// False for a name that is empty, "." or "..", or that holds a path separator or a control character.
+bool IsPlainFileName(std::string_view name);
+
+struct FileEntry {
+    std::string name;
+    std::time_t data = 0;  // the time of its last change
+};
+
+// The documents folder or the resource folder. All file access goes through here, and a name that is not
+// a plain file name is refused, so nothing reaches outside.
+class Folder {
+public:
+    enum class Readers { Anyone, OwnerOnly };
+
+    explicit Folder(std::filesystem::path path) : path_(std::move(path)) {}
+
+    // For handing a file to a web view or another program.
+    Result<std::filesystem::path> PathOf(std::string_view name) const;
+
+    Result<std::string> Read(std::string_view name) const;
+
+    // Writes the file whole or not at all: after a failure or a crash the old file is as it was.
+    Result<> Write(std::string_view name, std::string_view content, Readers readers = Readers::Anyone) const;
+
+    // A file that is not there is no failure.
+    Result<> Remove(std::string_view name) const;
+
+    // The files whose names end in the extension, newest first.
+    std::vector<FileEntry> List(std::string_view extension) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+bool FileExists(std::string_view name, const Folder& folder);
+std::optional<std::string> jsonFile(std::string_view name, const Folder& folder);
+[[nodiscard]] bool copyFile(std::string_view sourceName, const Folder& sourceFolder,
+                            std::string_view targetName, const Folder& targetFolder);
+
+// base + extension, or base + "_1" + extension and so on while that name is taken.
+std::string UnusedFileName(std::string_view base, std::string_view extension, const Folder& folder);
+
+}  // namespace tallyvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/game_record.h"
+#include "core/league_options.h"
+
+namespace tallyvane {
+
+// Stores the half's runs, hits, errors and runners left on base in the half itself.
+void ComputeRHELOB(HalfInningRecord& half, const LeagueOptions& rules);
+
+// The same for every half of the game.
+void ComputeRHELOB(GameRecord& game, const LeagueOptions& rules);
+
+// Stores HomeScore and VisitorScore, the sums of the Runs that the halves hold.
+void ComputeFinalScore(GameRecord& game);
+
+struct PitchCountLine {
+    int PC = 0;
+    int StrikeOuts = 0;
+    int Walks = 0;
+    int Strikes = 0;
+    int Balls = 0;
+
+    bool operator==(const PitchCountLine&) const = default;
+};
+
+// The whole game's counts of a pitcher of the side that is in the field in the half on show.
+PitchCountLine GetPitcherStats(const GameRecord& game, const PlayerId& pitcher, const LeagueOptions& rules);
+
+}  // namespace tallyvane

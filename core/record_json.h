@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/game_record.h"
+
+// The texts of game files and team files. Decoding and encoding again gives the same JSON value.
+namespace tallyvane {
+
+// Nothing when the text is no usable game. A decoded game has an inning, enums and bases within their
+// ranges, no count beyond its list, and a display position on an at-bat (or at 1 in a half without any).
+[[nodiscard]] std::optional<GameRecord> DecodeGame(std::string_view json);
+[[nodiscard]] std::optional<TeamRecord> DecodeTeam(std::string_view json);
+
+std::string EncodeGame(const GameRecord& game);
+std::string EncodeTeam(const TeamRecord& team);
+
+// A reference that takes the entry's other fields along into the file, as a pitcher change and the
+// choice of a pitcher of record store it.
+FielderRef RefToWholeEntry(const LineupEntry& entry);
+
+}  // namespace tallyvane
