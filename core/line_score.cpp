@@ -1,0 +1,102 @@
+#include "core/line_score.h"
+
+#include <algorithm>
+
+#include "core/baseball.h"
+#include "core/pitches.h"
+
+namespace tallyvane {
+namespace {
+
+// An error whose kind is missing still counts.
+int ErrorsCharged(const std::vector<FielderRef>& fielders,
+                  const std::vector<std::optional<ERROR_TYPE>>& kinds) {
+    using enum ERROR_TYPE;
+    int errors = 0;
+    for (int n = 1; n <= Count(fielders); ++n) {
+        const bool named = Nth(fielders, n).Position.value_or(POSITION::Bench) != POSITION::Bench;
+        if (named && !IsOneOf(NthOrEmpty(kinds, n), PassedBallError, NoError, PreviousErrorType)) ++errors;
+    }
+    return errors;
+}
+
+bool AnnouncesStrikeOut(ACTIONS action, const AtBatRecord& atBat) {
+    if (action == ACTIONS::anOnBase) return IsDroppedThirdStrike(atBat.OnBaseType);
+    return action == ACTIONS::anOut &&
+           (IsStrikeOut(atBat.OutType) || atBat.OutType == PLAYER_OUT::DroppedThird);
+}
+
+// The scorer may enter a strikeout from the list without all of its strikes.
+std::optional<int> StrikeOutAction(const AtBatRecord& atBat, const LeagueOptions& rules) {
+    const std::optional<int> lastStrike = DecidingStrike(atBat, rules);
+    for (int n = 1; n <= LastAction(atBat); ++n) {
+        if (n == lastStrike || AnnouncesStrikeOut(Nth(atBat.Actions, n).Action, atBat)) return n;
+    }
+    return std::nullopt;
+}
+
+void AddStretch(PitchCountLine& line, const AtBatRecord& atBat, Stretch stretch, const LeagueOptions& rules) {
+    if (stretch.Holds(StrikeOutAction(atBat, rules))) ++line.StrikeOuts;
+    if (stretch.Holds(DecidingBall(atBat, rules))) ++line.Walks;
+    for (int n = stretch.first; n <= stretch.last; ++n) {
+        const ACTIONS action = Nth(atBat.Actions, n).Action;
+        if (action == ACTIONS::NoAction) break;
+        const Pitch pitch = PitchOf(action, atBat);
+        if (pitch == Pitch::Strike) ++line.Strikes;
+        if (pitch == Pitch::Ball) ++line.Balls;
+    }
+    line.PC = line.Strikes + line.Balls;
+}
+
+}  // namespace
+
+void ComputeRHELOB(HalfInningRecord& half, const LeagueOptions& rules) {
+    int runs = 0;
+    int hits = 0;
+    int errors = 0;
+    int leftOnBase = 0;
+    for (const AtBatRecord& atBat : half.AtBats) {
+        if (atBat.Score && atBat.HighestSafeBase == kHomePlate) ++runs;
+        if (IsHit(atBat.OnBaseType)) ++hits;
+        if (IsRunnerOnBase(atBat)) ++leftOnBase;
+        errors += ErrorsCharged(atBat.BasePathErrors, atBat.ErrorType);
+        if (atBat.OtherErrorType) errors += ErrorsCharged(atBat.OtherErrors, *atBat.OtherErrorType);
+    }
+    half.Runs = rules.RunLimitPerInning > 0 ? std::min(runs, rules.RunLimitPerInning) : runs;
+    half.Hits = hits;
+    half.Errors = errors;
+    half.LeftOnBase = leftOnBase;
+}
+
+void ComputeRHELOB(GameRecord& game, const LeagueOptions& rules) {
+    for (InningRecord& inning : game.Innings) {
+        ComputeRHELOB(inning.Top, rules);
+        ComputeRHELOB(inning.Bottom, rules);
+    }
+}
+
+void ComputeFinalScore(GameRecord& game) {
+    game.HomeScore = 0;
+    game.VisitorScore = 0;
+    for (const InningRecord& inning : game.Innings) {
+        *game.HomeScore += inning.Bottom.Runs;
+        *game.VisitorScore += inning.Top.Runs;
+    }
+}
+
+PitchCountLine GetPitcherStats(const GameRecord& game, const PlayerId& pitcher, const LeagueOptions& rules) {
+    PitchCountLine line;
+    for (const InningRecord& inning : game.Innings) {
+        for (const AtBatRecord& atBat : HalfOf(inning, game.TopHalf).AtBats) {
+            for (int slot = 1; slot <= Count(atBat.Pitchers); ++slot) {
+                const std::optional<FielderRef>& holder = Nth(atBat.Pitchers, slot).Pitcher;
+                if (holder && PlayersIdentical(*holder, pitcher)) {
+                    AddStretch(line, atBat, PitcherStretch(atBat, slot), rules);
+                }
+            }
+        }
+    }
+    return line;
+}
+
+}  // namespace tallyvane
