@@ -11,13 +11,17 @@
 
 namespace tallyvane {
 
-// False for a name that is empty, "." or "..", or that holds a path separator or a control character.
+// False for a name that is empty, "." or "..", or that holds a path separator (either kind of slash) or a
+// control character.
 bool IsPlainFileName(std::string_view name);
 
 struct FileEntry {
     std::string name;
     std::time_t data = 0;  // the time of its last change
 };
+
+// Sorts by time. Files of the same second keep their order.
+void bubbleSort(std::vector<FileEntry>& entries, bool ascending = false);
 
 // The documents folder or the resource folder. All file access goes through here, and a name that is not
 // a plain file name is refused, so nothing reaches outside.
@@ -30,9 +34,13 @@ public:
     // For handing a file to a web view or another program.
     Result<std::filesystem::path> PathOf(std::string_view name) const;
 
+    // Whether the name is taken, even by something that cannot be read.
+    bool Holds(std::string_view name) const;
+
     Result<std::string> Read(std::string_view name) const;
 
     // Writes the file whole or not at all: after a failure or a crash the old file is as it was.
+    // Makes the folder when it is missing.
     Result<> Write(std::string_view name, std::string_view content, Readers readers = Readers::Anyone) const;
 
     // A file that is not there is no failure.
