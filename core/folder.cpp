@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "core/utilities.h"
+
 namespace tallyvane {
 namespace {
 
@@ -69,7 +71,7 @@ std::optional<std::time_t> TimeOfLastChange(const std::filesystem::path& path) {
 }  // namespace
 
 bool IsPlainFileName(std::string_view name) {
-    const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7F; };
+    const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || IsControlCharacter(c); };
     return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isForbidden);
 }
 

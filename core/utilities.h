@@ -27,4 +27,13 @@ bool inTable(const List& list, const T& value) {
 // Whether the list holds the player, as stored, at his position; from the bench, at any position.
 bool BatterInList(const std::vector<LineupEntry>& list, const LineupEntry& player);
 
+// Of ASCII; the bytes of any other UTF-8 character are none.
+constexpr bool IsControlCharacter(unsigned char c) { return c < ' ' || c == 0x7F; }
+
+// Spreadsheets and some editors put that mark at the start of a UTF-8 file.
+constexpr std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
+
 }  // namespace tallyvane
