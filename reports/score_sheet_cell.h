@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/game_record.h"
+#include "reports/svg_document.h"
+
+// One box of the score sheet.
+namespace tallyvane {
+
+// The box begins kCellRise above its origin.
+inline constexpr double kCellWidth = 103.8;
+inline constexpr double kCellHeight = 94;
+inline constexpr double kCellRise = 2;
+
+// The groups that a document with cells must define.
+std::string CellDefinitions();
+
+// Draws the at-bat's marks and lays the empty cell, with its field, boxes and border, over them.
+void WriteSVGAtBat(SvgDocument& svg, const AtBatRecord& atBat, SvgPoint origin);
+
+}  // namespace tallyvane

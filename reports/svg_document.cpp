@@ -1,0 +1,138 @@
+#include "reports/svg_document.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "core/number_or_text.h"
+#include "reports/markup.h"
+
+namespace tallyvane {
+namespace {
+
+constexpr std::string_view kDocument = R"(<?xml version="1.0" encoding="UTF-8" standalone="no"?>
+<svg xmlns="http://www.w3.org/2000/svg" xmlns:svg="http://www.w3.org/2000/svg"
+  xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:dc="http://purl.org/dc/elements/1.1/"
+  xmlns:cc="http://creativecommons.org/ns#" xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
+  width="{}" height="{}">
+<defs>{}</defs>
+{}</svg>
+)";
+
+constexpr std::string_view kTextStyle =
+    "font-size:{}px;font-style:{};font-variant:normal;font-weight:normal;font-stretch:normal;text-align:{};"
+    "line-height:125%;letter-spacing:0px;word-spacing:0px;writing-mode:lr-tb;text-anchor:{};fill:#000000;"
+    "fill-opacity:1;stroke:none;font-family:Arial;";
+
+// Left free beyond the drawing when the canvas has to grow.
+constexpr double kMargin = 20;
+
+template <class... Values>
+void Append(std::string& text, fmt::format_string<Values...> format, Values&&... values) {
+    fmt::format_to(std::back_inserter(text), format, std::forward<Values>(values)...);
+}
+
+std::string Attributes(SvgPoint point, std::string_view suffix = "") {
+    return fmt::format(R"(x{0}="{1}" y{0}="{2}")", suffix, PlainNumber(point.x), PlainNumber(point.y));
+}
+
+std::string Coordinates(SvgPoint point) { return PlainNumber(point.x) + "," + PlainNumber(point.y); }
+
+// The font is the viewer's business, so this is a guess on the wide side, in ems.
+double WidthOf(std::string_view text) {
+    const auto among = [](char c, std::string_view set) { return set.find(c) != std::string_view::npos; };
+    double width = 0;
+    for (const char c : text) {
+        if (among(c, " \n!',./:;Ifijlt")) {
+            width += 0.28;
+        } else if (among(c, "%@MWmw")) {
+            width += 1.02;
+        } else {
+            width += c == '&' || (c >= 'A' && c <= 'Z') ? 0.78 : 0.59;
+        }
+    }
+    return width;
+}
+
+}  // namespace
+
+void SvgDocument::Use(std::string_view id, SvgPoint origin) {
+    Append(body_, "<use xlink:href=\"#{}\" {}/>\n", id, Attributes(origin));
+}
+
+void SvgDocument::Line(SvgLine line, int width) {
+    Append(body_, "<line {} {} stroke-width=\"{}\" stroke=\"black\"/>\n", Attributes(line.from, "1"),
+           Attributes(line.to, "2"), width);
+}
+
+void SvgDocument::Line(SvgLine line, std::string_view style) {
+    Append(body_, "<line {} {} style=\"{}\"/>\n", Attributes(line.from, "1"), Attributes(line.to, "2"),
+           style);
+}
+
+void SvgDocument::Rectangle(SvgPoint corner, double width, double height, std::string_view style) {
+    Append(body_, "<rect {} width=\"{}\" height=\"{}\" style=\"{}\"/>\n", Attributes(corner),
+           PlainNumber(width), PlainNumber(height), style);
+    Cover(corner + SvgPoint{width, height});
+}
+
+void SvgDocument::Triangle(SvgPoint a, SvgPoint b, SvgPoint c, std::string_view style) {
+    Append(body_, "<polygon points=\"{} {} {}\" style=\"{}\"/>\n", Coordinates(a), Coordinates(b),
+           Coordinates(c), style);
+}
+
+void SvgDocument::Text(std::string_view text, SvgPoint at, int size, Align align) {
+    if (text.empty()) return;
+    BeginText(at, size, align);
+    BeginSpan(at);
+    Append(body_, "{}</tspan></text>\n", EscapeMarkup(text));
+    CoverText(text, at, size, align);
+}
+
+void SvgDocument::Text(const std::vector<Span>& spans, int size) {
+    BeginText(spans.front().at, size, Align::Left);
+    for (const Span& span : spans) {
+        BeginSpan(span.at);
+        Append(body_, "{}</tspan>", EscapeMarkup(span.text));
+        CoverText(span.text, span.at, size, Align::Left);
+    }
+    body_ += "</text>\n";
+}
+
+void SvgDocument::TextWithLink(std::string_view text, const Link& link, SvgPoint at, int size) {
+    BeginText(at, size, Align::Centre, "italic");
+    BeginSpan(at);
+    Append(body_, "{}<a xlink:href=\"{}\" target=\"new\" xlink:title=\"{}\">{}</a></tspan></text>\n",
+           EscapeMarkup(text), EscapeMarkup(link.address), EscapeMarkup(link.title), EscapeMarkup(link.text));
+    CoverText(std::string(text).append(link.text), at, size, Align::Centre);
+}
+
+void SvgDocument::Cover(SvgPoint point) {
+    extent_ = {std::max(extent_.x, point.x), std::max(extent_.y, point.y)};
+}
+
+std::string SvgDocument::Finish(int width, int height) const {
+    const auto length = [](double given, double needed) {
+        return PlainNumber(needed > given ? std::ceil(needed + kMargin) : given);
+    };
+    return fmt::format(kDocument, length(width, extent_.x), length(height, extent_.y), definitions_, body_);
+}
+
+void SvgDocument::BeginText(SvgPoint at, int size, Align align, std::string_view fontStyle) {
+    const bool left = align == Align::Left;
+    body_ += R"(<text xml:space="preserve" style=")";
+    Append(body_, kTextStyle, size, fontStyle, left ? "start" : "center", left ? "start" : "middle");
+    Append(body_, "\" {}>", Attributes(at));
+}
+
+void SvgDocument::BeginSpan(SvgPoint at) { Append(body_, "<tspan {}>", Attributes(at)); }
+
+void SvgDocument::CoverText(std::string_view text, SvgPoint at, int size, Align align) {
+    constexpr double kDescent = 0.22;  // ems
+    const double width = WidthOf(text) * size;
+    Cover(at + SvgPoint{align == Align::Left ? width : width / 2, kDescent * size});
+}
+
+}  // namespace tallyvane
