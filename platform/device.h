@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 #include "platform/interface.h"
 
 namespace tallyvane {
+
+enum class SystemEvent : std::uint8_t { Suspend, Exit };
 
 // The app's window and its life.
 class Device : public Interface {

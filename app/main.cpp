@@ -1,0 +1,19 @@
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include "app/application.h"
+#include "app/configured_settings.h"
+#include "platform/native/termination_signals.h"
+
+int main(int argc, char** argv) {
+    using namespace tallyvane;
+
+    Application::PrepareQt();
+    const QGuiApplication qt(argc, argv);
+
+    const QString documents =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Tallyvane";
+    Application app(ConfiguredSettings(), documents.toStdString());
+    const TerminationSignals termination([&app] { app.Parts().device.RequestExit(); });
+    return app.Start() ? QGuiApplication::exec() : EXIT_FAILURE;
+}

@@ -1,0 +1,40 @@
+#include "screens/frame.h"
+
+#include <QKeyEvent>
+
+#include "core/build_settings.h"
+#include "core/settings.h"
+#include "screens/qt_text.h"
+
+namespace tallyvane {
+
+bool Frame::android() const { return services_.build.android; }
+
+QUrl Frame::resources() const {
+    return FileUrl("images", services_.resources).adjusted(QUrl::RemoveFilename);
+}
+
+void Frame::onSystemEvent(SystemEvent event) {
+    if (Scene* scene = services_.scenes.Current()) scene->onSystemEvent(event);
+
+    // The user has gone, so there is nobody to show an alert to.
+    if (const auto saved = saveConfig(services_.settings, services_.documents); !saved) {
+        qWarning("The settings were not saved: %s", saved.Reason().c_str());
+    }
+}
+
+bool Frame::eventFilter(QObject* /*window*/, QEvent* event) {
+    if (event->type() != QEvent::KeyRelease) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape) return false;
+    if (!key->isAutoRepeat()) onBackKey();
+    return true;
+}
+
+void Frame::onBackKey() {
+    if (alerts_.isOpen()) return;
+    if (signIn_.isOpen()) return signIn_.cancel();
+    if (Scene* scene = services_.scenes.Current()) scene->ProcessBackKey();
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,40 @@
+#include "tests/driver/offscreen.h"
+
+#include <unistd.h>
+
+#include "app/application.h"
+
+namespace tallyvane {
+
+int& Offscreen::PrepareEnvironment(int& argc) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --log-level=3");
+    qputenv("QT_LOGGING_RULES", "qt.webenginecontext=false");
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    Application::PrepareQt();
+    return argc;
+}
+
+Offscreen::Offscreen(int& argc, char** argv) : qt_(PrepareEnvironment(argc), argv) {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    driver_.setParent(&qt_);
+    driver_.install();
+
+    // While nothing but a pause is running, Qt would leave the driver and wait in real time.
+    endless_.setStartValue(0);
+    endless_.setEndValue(1);
+    endless_.setLoopCount(-1);
+    endless_.start();
+}
+
+Offscreen::~Offscreen() { endless_.stop(); }
+
+void Offscreen::SkipAhead() {
+    auto* driver = static_cast<Driver*>(qApp->findChild<QAnimationDriver*>({}, Qt::FindDirectChildrenOnly));
+    driver->milliseconds += 1000;
+    driver->advance();
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tallyvane.Ui
+
+// One line of text. It is being edited while it has activeFocus; submitting it closes the keyboard.
+T.TextField {
+    id: field
+
+    enum Kind { Plain, Digits, Secure }
+
+    property string label // the accessible name: the label that stands beside it
+    property int kind: InputField.Plain
+    property int appleTypeSize: 16
+
+    implicitWidth: 200
+    implicitHeight: Theme.fieldHeight
+    leftPadding: 7
+    rightPadding: 7
+    verticalAlignment: TextInput.AlignVCenter
+    color: Theme.ink
+    selectionColor: Theme.accent
+    selectedTextColor: Theme.ink
+    font { family: Theme.fontFamily; pixelSize: Theme.android ? 14 : appleTypeSize }
+    echoMode: kind === InputField.Secure ? TextInput.Password : TextInput.Normal
+    inputMethodHints: kind === InputField.Digits ? Qt.ImhDigitsOnly : Qt.ImhNoPredictiveText // qmllint disable
+    validator: kind === InputField.Digits ? digits : null
+    background: FieldGround { editing: field.activeFocus }
+    Accessible.role: Accessible.EditableText
+    Accessible.name: label
+    onAccepted: focus = false
+
+    RegularExpressionValidator {
+        id: digits
+
+        regularExpression: /[0-9]*/
+    }
+    Label {
+        anchors { fill: parent; leftMargin: field.leftPadding }
+        visible: field.length === 0 && !field.activeFocus
+        text: field.placeholderText
+        color: Theme.outline
+        font.pixelSize: field.font.pixelSize
+    }
+}

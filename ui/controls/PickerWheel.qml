@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tallyvane.Ui
+
+// Several wheels side by side. Columns and rows count from 0.
+Rectangle {
+    id: wheel
+
+    property var columns: [] // a list of labels for each column
+    property var names: [] // the columns' accessible names
+    property var shares: [] // each column's part of the width, adding up to 1; none: equal parts
+    property var rows: [] // where the columns open; they turn there again whenever this changes
+    property int visibleRows: 5
+    property int typeSize: 16
+
+    signal turned(int column, int row)
+
+    // Where the columns stand now.
+    function currentRows(): var {
+        return Array.from(columns, (labels, index) => (repeater.itemAt(index) as WheelColumn).currentIndex);
+    }
+    function reset() {
+        for (let index = 0; index < repeater.count; ++index)
+            (repeater.itemAt(index) as WheelColumn)?.turnTo(rows[index] ?? 0);
+    }
+
+    implicitWidth: 320
+    implicitHeight: 170
+    radius: Theme.radius
+    color: Theme.surfaceRaised
+    border.color: Theme.outline
+    onRowsChanged: reset()
+    Component.onCompleted: reset()
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width - 8
+        height: strip.height / wheel.visibleRows
+        radius: Theme.radius
+        color: Theme.surfacePressed
+    }
+    Row {
+        id: strip
+
+        anchors { fill: parent; margins: 2 }
+
+        Repeater {
+            id: repeater
+
+            model: wheel.columns.length
+
+            WheelColumn {
+                required property int index
+
+                width: strip.width * (wheel.shares[index] ?? 1 / wheel.columns.length)
+                height: strip.height
+                model: wheel.columns[index]
+                visibleItemCount: wheel.visibleRows
+                typeSize: wheel.typeSize
+                label: wheel.names[index] ?? ""
+                onCurrentIndexChanged: wheel.turned(index, currentIndex)
+            }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import Tallyvane.Ui
+
+// A row of a list. A touch on it ends as one of its three signals, unless the list takes it to scroll.
+// Its children stand at its right end: they are the buttons that a swipe reveals.
+Rectangle {
+    id: row
+
+    property string text // what follows a line break is set as a lesser second line
+    property int typeSize: Theme.bodyType
+    property bool bold: false
+    property color textColor: Theme.ink
+    property color mark: "transparent" // laid over the ground
+    default property alias buttons: buttonRow.data
+    readonly property int lineBreak: text.indexOf("\n")
+
+    signal released
+    signal swipedLeft
+    signal swipedRight
+
+    width: ListView.view ? ListView.view.width : parent.width
+    implicitHeight: lineBreak < 0 ? 36 : 46
+    color: area.pressed ? Theme.surfacePressed : Qt.tint(Theme.surface, mark)
+    Accessible.role: Accessible.ListItem
+    Accessible.name: text
+    Accessible.onPressAction: released()
+
+    MouseArea {
+        id: area
+
+        readonly property real swipeLength: 24
+        property real startX
+        property real startY
+
+        function isSideways(x: real, y: real, length: real): bool {
+            return Math.abs(x - startX) >= Math.max(length, Math.abs(y - startY));
+        }
+
+        anchors.fill: parent
+        onPressed: mouse => {
+            startX = mouse.x;
+            startY = mouse.y;
+            preventStealing = false;
+        }
+        onPositionChanged: mouse => {
+            if (isSideways(mouse.x, mouse.y, swipeLength / 2))
+                preventStealing = true;
+        }
+        onReleased: mouse => {
+            if (!isSideways(mouse.x, mouse.y, swipeLength)) {
+                if (containsMouse)
+                    row.released();
+            } else if (mouse.x < startX) {
+                row.swipedLeft();
+            } else {
+                row.swipedRight();
+            }
+        }
+    }
+    Column {
+        anchors { left: parent.left; leftMargin: Theme.margin; right: buttonRow.left; verticalCenter: parent.verticalCenter }
+
+        Label {
+            width: parent.width
+            text: row.lineBreak < 0 ? row.text : row.text.slice(0, row.lineBreak)
+            color: row.textColor
+            font { pixelSize: row.typeSize; weight: row.bold || row.lineBreak >= 0 ? Font.Medium : Font.Normal }
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.min(row.typeSize, 10)
+        }
+        Label {
+            width: parent.width
+            visible: row.lineBreak >= 0
+            text: row.lineBreak < 0 ? "" : row.text.slice(row.lineBreak + 1)
+            color: Theme.mutedInk
+            font.pixelSize: row.typeSize
+        }
+    }
+    Row {
+        id: buttonRow
+
+        spacing: 6
+        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.rule
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Tallyvane.Ui
+
+Rectangle {
+    id: bar
+
+    property string title
+    property string subtitle
+    property int typeSize: Theme.titleType
+    property real sideRoom: Theme.margin // kept free on both sides, for buttons
+
+    width: parent.width
+    height: Theme.titleBarHeight
+    gradient: Gradient {
+        GradientStop { position: 0; color: Qt.lighter(Theme.chrome, 1.4) }
+        GradientStop { position: 1; color: Theme.chrome }
+    }
+
+    Column {
+        anchors { centerIn: parent; verticalCenterOffset: -1 }
+        width: bar.width - 2 * bar.sideRoom
+
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: bar.title
+            color: Theme.lightInk
+            font { pixelSize: bar.typeSize; bold: true }
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.smallType
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Label {
+            width: parent.width
+            visible: text !== ""
+            horizontalAlignment: Text.AlignHCenter
+            text: bar.subtitle
+            color: Theme.mutedLightInk
+            font.pixelSize: Theme.smallType
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 2
+        color: Theme.accent
+    }
+}
