@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlExtensionPlugin>
@@ -36,6 +38,9 @@ void Application::PrepareQt() {
 
     // All that the web engine needs in advance. QtWebView::initialize would also load it, at every start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    // Its sandbox does not work for root: the first page would end the app, perhaps in the middle of a game.
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
 Application::Application(BuildSettings build, const std::filesystem::path& documents, StandIns standIns)

@@ -101,6 +101,13 @@ TEST_F(ControlsTest, WhatIsCoveredIsNeitherSeenNorPressed) {
     EXPECT_TRUE(Play("tap 5 5\nsee Row 0\nsee nothing yet"));
 }
 
+TEST_F(ControlsTest, AQmlWarningFailsTheScript) {
+    QQmlComponent faulty(&App().Engine());
+    faulty.setData("import QtQuick\nItem { width: nowhere.width }", {});
+    delete faulty.create();
+    EXPECT_FALSE(Play("tap 1 1"));
+}
+
 TEST_F(ControlsTest, AWidePageIsDraggedSideways) {
     ASSERT_TRUE(Play("press Cover\npress Count\nsee a wide page"));
     App().Shot();  // a page takes touches once it has been drawn

@@ -82,6 +82,27 @@ TEST_F(FrameTest, TheContentIsLetterboxedAtAnySize) {
     EXPECT_THAT(App().browser.opened, ElementsAre(build.makerSiteURL));
 }
 
+TEST_F(FrameTest, TheSignInPageReportsWhereItGoesAndCanBeCancelled) {
+    auto& page = *App().Window().property("frame").value<Frame*>()->signIn();
+    ASSERT_TRUE(documents.Write("ask.html",
+                                "<a href='back.html?key=a%26b' style='display: block; height: 90vh'>Allow"));
+    ASSERT_TRUE(documents.Write("back.html", "Welcome"));
+    const std::string site = "file://" + folder.Path().string();
+    int cancelled = 0;
+    const auto closeAtTheEnd = [&](const std::string& url) {
+        if (url == site + "/back.html?key=a%26b") page.Close();
+    };
+
+    for (const char* step : {"press Cancel", "back", "tap 240 160"}) {
+        page.Open(site + "/ask.html", {closeAtTheEnd, [&] { ++cancelled; }});
+        ASSERT_TRUE(Play("see Allow\nabsent Games"));
+        App().Shot();  // a page takes touches once it has been drawn
+        ASSERT_TRUE(Play(step));
+        ASSERT_TRUE(Play("await Games\nabsent EXIT?"));
+    }
+    EXPECT_EQ(cancelled, 2);
+}
+
 TEST_F(FrameTest, HelpShowsItsPageAndIsLeftOnlyByItsButton) {
     ASSERT_TRUE(Play(R"(
         press Help

@@ -1,7 +1,5 @@
 #include "tests/driver/offscreen.h"
 
-#include <unistd.h>
-
 #include "app/application.h"
 
 namespace tallyvane {
@@ -12,7 +10,6 @@ int& Offscreen::PrepareEnvironment(int& argc) {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --log-level=3");
     qputenv("QT_LOGGING_RULES", "qt.webenginecontext=false");
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     Application::PrepareQt();
     return argc;
 }
