@@ -87,6 +87,7 @@ Backdrop {
         WebPane {
             id: pane
 
+            objectName: "pane"
             width: 480; height: 270
             visible: false
             html: "<body style='width: 3000px' onscroll='if (scrollX > 300) mark.innerText = `scrolled`'><p id=mark>a wide page"

@@ -1,6 +1,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 
+#include "screens/qt_text.h"
 #include "tests/app/app_test.h"
 
 namespace tallyvane {
@@ -112,6 +113,24 @@ TEST_F(ControlsTest, AWidePageIsDraggedSideways) {
     ASSERT_TRUE(Play("press Cover\npress Count\nsee a wide page"));
     App().Shot();  // a page takes touches once it has been drawn
     EXPECT_TRUE(Play("drag 400 100 100 100\nawait scrolled"));
+}
+
+TEST_F(ControlsTest, APageThatIsWrittenAnewIsShownAnew) {
+    ASSERT_TRUE(Play("press Cover\npress Count"));
+    QObject* pane = App().Window().findChild<QObject*>("pane");
+    for (const std::string name : {"a b+c.html", "a.txt", "a.svg"}) {
+        QUrl url = FileUrl(name, documents);
+        url.setFragment("top");
+        for (const std::string text : {"first", "second"}) {
+            const std::string svg =
+                "<svg xmlns='http://www.w3.org/2000/svg'><text y='20'>" + text + "</text></svg>";
+            ASSERT_TRUE(documents.Write(name, name.ends_with("svg") ? svg : text));
+            pane->setProperty("url", url);
+            QMetaObject::invokeMethod(pane, "reload");
+            App().Settle();
+            ASSERT_TRUE(Play("see " + text)) << name;
+        }
+    }
 }
 
 }  // namespace
