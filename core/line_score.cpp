@@ -75,13 +75,15 @@ void ComputeRHELOB(GameRecord& game, const LeagueOptions& rules) {
     }
 }
 
+int RunsOf(const GameRecord& game, Side side) {
+    int runs = 0;
+    for (const InningRecord& inning : game.Innings) runs += BattingHalf(inning, side).Runs;
+    return runs;
+}
+
 void ComputeFinalScore(GameRecord& game) {
-    game.HomeScore = 0;
-    game.VisitorScore = 0;
-    for (const InningRecord& inning : game.Innings) {
-        *game.HomeScore += inning.Bottom.Runs;
-        *game.VisitorScore += inning.Top.Runs;
-    }
+    game.HomeScore = RunsOf(game, Side::HOME);
+    game.VisitorScore = RunsOf(game, Side::VISITOR);
 }
 
 PitchCountLine GetPitcherStats(const GameRecord& game, const PlayerId& pitcher, const LeagueOptions& rules) {

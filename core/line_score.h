@@ -11,7 +11,10 @@ void ComputeRHELOB(HalfInningRecord& half, const LeagueOptions& rules);
 // The same for every half of the game.
 void ComputeRHELOB(GameRecord& game, const LeagueOptions& rules);
 
-// Stores HomeScore and VisitorScore, the sums of the Runs that the halves hold.
+// The sum of the Runs that the side's batting halves hold.
+int RunsOf(const GameRecord& game, Side side);
+
+// Stores those sums as HomeScore and VisitorScore.
 void ComputeFinalScore(GameRecord& game);
 
 struct PitchCountLine {
