@@ -1,0 +1,300 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/line_score.h"
+#include "core/statistics/parse_game.h"
+#include "tests/support/game_builder.h"
+
+namespace tallyvane {
+namespace {
+
+using enum BATTER_ON_BASE;
+using enum PLAYER_OUT;
+using enum RUNNER_ADVANCE;
+using enum Side;
+using testing::ElementsAre;
+using Player = GeneralStatsRecord;
+using Pitcher = PitcherStatsRecord;
+using Fielder = FielderStatsRecord;
+
+const PlayerId kReliever{"Relief", 20};
+const PlayerId kCloser{"Closer", 21};
+const PlayerId kBackup{"Backup", 22};
+
+class Statistics : public testing::Test, protected GameBuilder {
+protected:
+    TeamGameStats Of(Side side) {
+        ComputeRHELOB(game, rules);
+        return ParseGame(game, side, rules);
+    }
+
+    template <class Record>
+    static Record Named(const std::vector<Record>& records, const char* name) {
+        const auto found = std::ranges::find(records, NumberOrText(name), &Record::PlayerName);
+        if (found != records.end()) return *found;
+        ADD_FAILURE() << "no record of " << name;
+        return {};
+    }
+
+    Player PlayerOf(Side side, const char* name) { return Named(Of(side).GeneralStats, name); }
+    Pitcher PitcherOf(Side side, const char* name) { return Named(Of(side).PitcherStats, name); }
+    Fielder FielderOf(Side side, const char* name) { return Named(Of(side).FielderStats, name); }
+
+    LeagueOptions rules;
+};
+
+template <class Record, class... Members>
+auto Figures(const Record& record, Members... members) {
+    return std::vector{record.*members...};
+}
+
+TEST(BattingStatistics, EachResultRaisesItsCountersForBatterAndPitcher) {
+    struct Case {
+        BATTER_ON_BASE way;
+        PLAYER_OUT out;
+        int atBats, hits, strikeOuts, pitches;
+        int Player::*own;
+    };
+    for (const Case& c : std::vector<Case>{
+             {Bunt, NotOut, 1, 1, 0, 1, &Player::Singles},
+             {GroundRuleDouble, NotOut, 1, 1, 0, 1, &Player::Doubles},
+             {Triple, TaggedOut, 1, 1, 0, 1, &Player::Triples},
+             {InsideParkHomeRun, NotOut, 1, 1, 0, 1, &Player::HomeRuns},
+             {IntentionalWalk, NotOut, 0, 0, 0, 0, &Player::Walks},
+             {HitByPitch, NotOut, 0, 0, 0, 1, &Player::HitByPitch},
+             {Interference, NotOut, 0, 0, 0, 1, &Player::OtherFielderInterference},
+             {AwardedBase, NotOut, 1, 0, 0, 0, &Player::LeftOnBase},
+             {AssistWithError, NotOut, 1, 0, 0, 1, &Player::ReachedOnError},
+             {SacrificeWithError, NotOut, 0, 0, 0, 1, &Player::Sacrifice},
+             {SacFlyError, NotOut, 0, 0, 0, 1, &Player::SacrificeFlies},
+             {DroppedThirdStrikeWildPitch, ForcedOut, 1, 0, 1, 1, &Player::DTSWP},
+             {NotOnBase, SacrificeBunt, 0, 0, 0, 1, &Player::SacrificeBunts},
+             {NotOnBase, SacFlyDoublePlay, 1, 0, 0, 1, &Player::SacFlyDoublePlay},
+             {NotOnBase, StrikeOutLooking, 1, 0, 1, 0, &Player::StrikeOutsLooking},
+             {NotOnBase, BuntFoul, 1, 0, 1, 0, &Player::BuntFoul2Strikes},
+             {NotOnBase, DroppedThird, 1, 0, 1, 1, &Player::DroppedThirdStrikeOutFB},
+         }) {
+        SCOPED_TRACE(std::string(NameOf(c.way)) + " " + std::string(NameOf(c.out)));
+        GameBuilder builder;
+        builder.Up();
+        if (c.way != NotOnBase) builder.Reaches(c.way);
+        if (c.out != NotOut) builder.Out(c.out);
+
+        const Player batter = ParseGame(builder.game, VISITOR, {}).GeneralStats.at(0);
+        EXPECT_THAT(Figures(batter, &Player::PlateAppearances, &Player::OfficialAtBats, &Player::Hits, c.own),
+                    ElementsAre(1, c.atBats, c.hits, 1));
+        EXPECT_EQ(batter.StrikeOutsSwinging + batter.StrikeOutsLooking, c.strikeOuts);
+        EXPECT_THAT(Figures(ParseGame(builder.game, HOME, {}).PitcherStats.at(0), &Pitcher::BattersFaced,
+                            &Pitcher::OfficialAtBatsAllowed, &Pitcher::HitsAllowed, &Pitcher::StrikeOuts,
+                            &Pitcher::PitchCount, &Pitcher::InningsPitched),
+                    ElementsAre(1, c.atBats, c.hits, c.strikeOuts, c.pitches, c.out == NotOut ? 0 : 1));
+    }
+}
+
+TEST_F(Statistics, APinchRunnerGetsWhatHappensOnTheBasesAndOnlyTheInningThatHeEntered) {
+    Up().Reaches(Single).Up().PinchRunner(1, {"Speedy", 30});
+    Advances(1, StolenBase).Advances(1, DoubleSteal).Advances(1, WildPitch);
+    Substitute(VISITOR, 1, kReliever).NextHalf().NextHalf();
+
+    const auto line = [&](const char* name) {
+        return Figures(PlayerOf(VISITOR, name), &Player::Hits, &Player::Stole2nd, &Player::Stole3rd,
+                       &Player::StolenBaseAttempts, &Player::Runs, &Player::InningsPlayed);
+    };
+    EXPECT_THAT(line("V1"), ElementsAre(1, 0, 0, 0, 0, 1));
+    EXPECT_THAT(line("Speedy"), ElementsAre(0, 1, 1, 2, 1, 1));
+    EXPECT_THAT(PlayerOf(VISITOR, "Speedy").Positions, ElementsAre(POSITION::PinchRunner));
+    EXPECT_EQ(PitcherOf(HOME, "H1").StolenBasesPitcher, 1) << "a double steal is not held against him";
+}
+
+TEST_F(Statistics, ARunnerSafeOnAnErrorWasStillCaughtStealing) {
+    Up().Reaches(Single).Up("b").Advances(1, CaughtStealingWithError).Out(CaughtStealing, {2, 5}, 1);
+    EXPECT_THAT(Figures(PlayerOf(VISITOR, "V1"), &Player::CaughtStealing2nd, &Player::CaughtStealing3rd,
+                        &Player::StolenBaseAttempts, &Player::LeftOnBase),
+                ElementsAre(1, 1, 2, 0));
+    EXPECT_THAT(Figures(PlayerOf(VISITOR, "V2"), &Player::PlateAppearances, &Player::LeftOnBase),
+                ElementsAre(0, 0));
+}
+
+TEST_F(Statistics, ARelieverGetsTheEventsOfInheritedRunnersButNotTheirRuns) {
+    Up().Reaches(Double, 2).Up().Reaches(Single);
+    Up().Substitute(HOME, 1, kReliever).Out(FlyOut, {8});
+    Up().Substitute(HOME, 1, kCloser).Pitches("b").Log(ACTIONS::aPickoffThrowFirst, 2);
+    Advances(1, WildPitch).Advances(1, BalkRunner).Advances(2, StolenBase).Out(PickedOff, {1, 6}, 2);
+
+    const auto line = [](const Pitcher& pitcher) {
+        return Figures(pitcher, &Pitcher::GamesStarted, &Pitcher::EarnedRuns, &Pitcher::InningsPitched,
+                       &Pitcher::WildPitches, &Pitcher::Balks, &Pitcher::StolenBasesPitcher,
+                       &Pitcher::PickOffAttsFirst, &Pitcher::PickOffsSecond);
+    };
+    const std::vector<Pitcher> pitchers = Of(HOME).PitcherStats;
+    ASSERT_EQ(pitchers.size(), 3);
+    EXPECT_THAT(line(pitchers[0]), ElementsAre(1, 1, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(line(pitchers[1]), ElementsAre(0, 0, 1, 0, 0, 0, 0, 0));
+    EXPECT_THAT(line(pitchers[2]), ElementsAre(0, 0, 1, 1, 1, 1, 1, 1));
+}
+
+TEST_F(Statistics, AnOutDuringADroppedAtBatGoesToThoseOfTheLastOne) {
+    Up().Reaches(Single).Up().Substitute(HOME, 1, kReliever).Out(PopOut, {4});
+    Up().Out(PickedOff, {1, 3}, 1);
+    Half().AtBats.pop_back();
+    EXPECT_EQ(PitcherOf(HOME, "Relief").InningsPitched, 2);
+    EXPECT_EQ(FielderOf(HOME, "Relief").TimePlayed, 2);
+}
+
+TEST_F(Statistics, AChangeOfPitchersSplitsAnAtBat) {
+    Up("ssb").Substitute(HOME, 1, kReliever).Pitches("fs").Out(StrikeOut);
+    Up("bbb").Substitute(HOME, 1, kCloser).Pitches("b").Reaches(BaseOnBalls);
+    const auto line = [&](const char* name) {
+        return Figures(PitcherOf(HOME, name), &Pitcher::TotalStrikes, &Pitcher::TotalBalls,
+                       &Pitcher::FirstPitchStrikes, &Pitcher::FirstPitchBalls, &Pitcher::BattersFaced,
+                       &Pitcher::StrikeOuts, &Pitcher::Walks, &Pitcher::InningsPitched);
+    };
+    EXPECT_THAT(line("H1"), ElementsAre(2, 1, 1, 0, 0, 0, 0, 0));
+    EXPECT_THAT(line("Relief"), ElementsAre(2, 3, 1, 1, 1, 1, 0, 1));
+    EXPECT_THAT(line("Closer"), ElementsAre(0, 1, 0, 1, 1, 0, 1, 0));
+}
+
+TEST_F(Statistics, AStrikeoutCountsOnceThoughItsLogGoesOnUnderTheNextPitcher) {
+    StrikesOut().Substitute(HOME, 1, kReliever).Log(ACTIONS::anRBI);
+    EXPECT_THAT(Figures(PitcherOf(HOME, "Relief"), &Pitcher::StrikeOuts, &Pitcher::InningsPitched),
+                ElementsAre(0, 0));
+}
+
+TEST_F(Statistics, ARunnersPathStartsWhereHeWasPlacedAndOutlastsAChangeOfPitchers) {
+    Up().Reaches(TieBreakerRule, 2).Advances(1, WildPitch);
+    Substitute(HOME, 1, kReliever).Advances(1, BalkRunner);
+    EXPECT_EQ(PitcherOf(HOME, "H1").WildPitches, 1);
+    EXPECT_EQ(PitcherOf(HOME, "Relief").Balks, 1);
+    EXPECT_THAT(Figures(PlayerOf(VISITOR, "V1"), &Player::PlateAppearances, &Player::Runs),
+                ElementsAre(0, 1));
+}
+
+TEST_F(Statistics, WithoutAResponsiblePitcherTheOneWhoDecidedTheAtBatIsCharged) {
+    Up("b").Substitute(HOME, 1, kReliever).Reaches(HomeRun, 4);
+    AtBat().ResponsiblePitcher = {};
+    EXPECT_EQ(PitcherOf(HOME, "H1").BattersFaced, 0);
+    EXPECT_THAT(Figures(PitcherOf(HOME, "Relief"), &Pitcher::BattersFaced, &Pitcher::EarnedRuns),
+                ElementsAre(1, 1));
+}
+
+TEST_F(Statistics, TheCatcherOfTheMomentGetsStealsPassedBallsAndThrows) {
+    // The first backup enters at the third at-bat of the top half, so he catches the whole bottom half.
+    StrikesOut().StrikesOut().Up().Substitute(VISITOR, 2, kBackup).NextHalf();
+    Up("ss").Reaches(DroppedThirdStrikePassedBall).Up().Advances(1, StolenBase).Out(FlyOut, {7});
+    Up().Substitute(VISITOR, 2, {"Third", 23}).Out(CaughtStealing, {2, 5}, 1);
+
+    const auto line = [&](const char* name) {
+        return Figures(FielderOf(VISITOR, name), &Fielder::PassBalls, &Fielder::StolenBasesAgainst,
+                       &Fielder::CSThrownOutThird, &Fielder::PitchesReceived, &Fielder::TimePlayed);
+    };
+    EXPECT_THAT(line("V2"), ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_THAT(line("Backup"), ElementsAre(1, 1, 0, 3, 1));
+    EXPECT_THAT(line("Third"), ElementsAre(0, 0, 1, 0, 1));
+    EXPECT_EQ(PlayerOf(VISITOR, "Backup").PassBalls, 1);
+}
+
+TEST_F(Statistics, FieldersGetTheirPutOutsAssistsAndErrors) {
+    StrikesOut().Up().Out(GroundOut, {3});
+    Up().Reaches(Error).ErrorBy(6, ERROR_TYPE::ThrowingError);
+    Up().Advances(3, PassedBall).ErrorBy(2, ERROR_TYPE::PassedBallError, 3);
+    Out(GroundedIntoDoublePlay, {6, 4, 3}).AtBat().Fielders[1].PutOutAssist = PUT_OUT_ASSIST::PutOutAndAssist;
+    AtBat().OtherErrors = {Holder(3), Holder(4)};
+    AtBat().OtherErrorType = {{ERROR_TYPE::PopFoulError, ERROR_TYPE::NoError}};
+
+    const auto expect = [&](const char* name, const std::vector<int>& figures) {
+        for (const FieldingCredits& credits :
+             std::vector<FieldingCredits>{PlayerOf(HOME, name), FielderOf(HOME, name)}) {
+            EXPECT_EQ(Figures(credits, &Player::AssistedPOs, &Player::UnAssistedPOs, &Player::PutOuts,
+                              &Player::Assists, &Player::Errors, &Player::FieldingErrors, &Player::PassBalls),
+                      figures)
+                << name;
+        }
+    };
+    expect("H2", {1, 0, 1, 0, 0, 0, 1});
+    expect("H3", {1, 1, 2, 0, 1, 1, 0});
+    expect("H4", {1, 0, 1, 1, 0, 0, 0});
+    expect("H6", {0, 0, 0, 1, 1, 0, 0});
+    EXPECT_DOUBLE_EQ(FielderOf(HOME, "H3").FieldingAverage, 2.0 / 3);
+}
+
+TEST_F(Statistics, EveryOutCountsOnceAtAPositionAndAnInningOnlyForThoseInIt) {
+    StrikesOut().NextHalf().NextHalf();
+    Up().Substitute(HOME, 7, kBackup).Out(FlyOut, {8}).NextHalf().NextHalf();
+    Up().Substitute(HOME, 7, {"H7", "7"}).Out(FlyOut, {8}).NextHalf().NextHalf();
+    StrikesOut().NextHalf().NextHalf();
+    StrikesOut().Up().Substitute(HOME, 7, kCloser).Out(FlyOut, {8});
+
+    EXPECT_EQ(FielderOf(HOME, "H7").TimePlayed, 4);
+    EXPECT_EQ(PlayerOf(HOME, "H7").InningsPlayed, 4);
+    EXPECT_EQ(FielderOf(HOME, "Backup").TimePlayed, 1);
+    EXPECT_EQ(PlayerOf(HOME, "Backup").InningsPlayed, 1);
+}
+
+TEST_F(Statistics, ACompleteGameNeedsOnePitcherFromFirstToLast) {
+    StrikesOut().NextHalf().Up().Reaches(HomeRun, 4).NextHalf().StrikesOut();
+    const auto line = [&](Side side, const char* name) {
+        return Figures(PitcherOf(side, name), &Pitcher::GamesCompleted, &Pitcher::ShutOuts);
+    };
+    EXPECT_THAT(line(HOME, "H1"), ElementsAre(1, 1));
+    EXPECT_THAT(line(VISITOR, "V1"), ElementsAre(1, 0));
+
+    Up().Substitute(HOME, 1, kReliever).Out(FlyOut, {9}).Up().Substitute(HOME, 1, {"H1", 1}).Out(FlyOut, {9});
+    EXPECT_THAT(line(HOME, "H1"), ElementsAre(0, 0));
+}
+
+TEST_F(Statistics, ANameOnBothTeamsGetsADecisionOnlyOnTheSideThatWasOffered) {
+    Up().Substitute(HOME, 1, kReliever).Out(FlyOut, {9}).Up().Substitute(HOME, 1, kCloser).NextHalf();
+    Up().Substitute(VISITOR, 1, kReliever);
+    game.WinningPitcher = game.LosingPitcher = FielderRef{kReliever};
+    game.SavingPitcher = FielderRef{kCloser};
+    const auto line = [&](Side side) {
+        return Figures(PitcherOf(side, "Relief"), &Pitcher::Wins, &Pitcher::Losses);
+    };
+    EXPECT_THAT(line(HOME), ElementsAre(0, 0)) << "a tie offers the visitors";
+    EXPECT_THAT(line(VISITOR), ElementsAre(1, 1));
+    EXPECT_EQ(PitcherOf(HOME, "Closer").GamesSaved, 1) << "only one team has that name";
+
+    Reaches(HomeRun, 4);
+    EXPECT_THAT(line(HOME), ElementsAre(1, 0));
+    EXPECT_THAT(line(VISITOR), ElementsAre(0, 1));
+}
+
+TEST_F(Statistics, RatesFollowTheLeaguesRules) {
+    Up().Reaches(HomeRun, 4).Up().Reaches(Single).Up("bbbb").Reaches(BaseOnBalls).Up().Out(SacrificeFly, {8});
+    NextHalf().NextHalf().StrikesOut();
+    const LineupEntry first = *game.Innings[0].Top.AtBats[0].Batter;
+    for (InningRecord& inning : game.Innings) {
+        for (AtBatRecord& atBat : inning.Top.AtBats) atBat.Batter = first;
+    }
+    rules = {.OutsPerInning = 4, .InningsPerGame = 7, .UseLLPitchingRules = true};
+
+    EXPECT_THAT(Figures(PlayerOf(VISITOR, "V1"), &Player::BattingAverage, &Player::SluggingPercentage,
+                        &Player::OnBaseAverage),
+                ElementsAre(2.0 / 3, 5.0 / 3, 3.0 / 5));
+    EXPECT_THAT(Figures(PitcherOf(HOME, "H1"), &Pitcher::ERA, &Pitcher::OpponentsBattingAverage,
+                        &Pitcher::FirstPitchStrikePercentage),
+                ElementsAre(14, 2.0 / 3, 80));
+    EXPECT_EQ(PitcherOf(HOME, "H1").LLInningsPitched, 2);
+}
+
+TEST_F(Statistics, AHitWithoutAnOfficialAtBatHasNoSlugging) {
+    Up().Reaches(Double, 2).Out(Sacrifice);
+    EXPECT_EQ(PlayerOf(VISITOR, "V1").SluggingPercentage, 0);
+}
+
+TEST(TeamGameStats, APlayerIsHisNameAndHisNumberReadAsANumber) {
+    TeamGameStats stats;
+    EXPECT_EQ(stats.GetGeneralIndex({"Ann", "00"}, POSITION::Pitcher), 1);
+    EXPECT_EQ(stats.GetGeneralIndex({"Ann", 5}, POSITION::Bench), 2);
+    EXPECT_EQ(stats.GetGeneralIndex({"Ann", 0}, POSITION::FirstBase), 1);
+    EXPECT_EQ(stats.GetGeneralIndex({"Ann", 0}, POSITION::Pitcher), 1);
+    EXPECT_THAT(stats.GeneralStats[0].Positions, ElementsAre(POSITION::Pitcher, POSITION::FirstBase));
+    EXPECT_THAT(stats.GeneralStats[1].Positions, ElementsAre());
+
+    EXPECT_EQ(stats.GetFielderIndex({{}, "x"}, POSITION::Catcher), 1);
+    EXPECT_EQ(stats.GetFielderIndex({"", "y"}, POSITION::Catcher), 1);
+    EXPECT_EQ(stats.GetFielderIndex({"", "y"}, POSITION::Pitcher), 2);
+}
+
+}  // namespace
+}  // namespace tallyvane
