@@ -36,7 +36,7 @@ p { margin: 0 0 16px; }
 :target ~ #boxscore ~ .tabs a[href="#boxscore"] { color: !!ENDGRADIENT!!; background: !!ODDROWCOLOR!!; }
 
 table { border-spacing: 0; font-variant-numeric: tabular-nums; }
-td { padding: 4px 8px; text-align: right; white-space: nowrap; border-bottom: 1px solid #d9e0db; }
+td { padding: 4px 8px; text-align: center; white-space: nowrap; border-bottom: 1px solid #d9e0db; }
 td:first-child, .LeftAlign, td[align=left] { text-align: left; }
 
 .HomeStatsTable td, .VisitorStatsTable td { background: #fff; }
@@ -56,7 +56,7 @@ td:first-child, .LeftAlign, td[align=left] { text-align: left; }
 .BoxScoreTable td:only-child { padding: 6px 8px; font-size: 16px; font-weight: bold; white-space: normal;
     color: #fff; background: linear-gradient(!!STARTGRADIENT!!, !!ENDGRADIENT!!); }
 .BoxScoreTable td:first-child, .BoxScoreTable .LeftAlign { white-space: normal; }
-.BoxScoreTable:first-of-type td + td { padding: 4px; text-align: center; }
+.BoxScoreTable:first-of-type td + td { width: 22px; padding: 4px; }
 .BoxScoreTable:first-of-type td:nth-last-child(-n+3) { font-weight: bold; }
 .BoxScoreTable:first-of-type td:nth-last-child(3),
 .BoxScoreTable:nth-of-type(2) td:nth-child(6),
