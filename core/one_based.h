@@ -38,4 +38,9 @@ T& GrowToNth(std::vector<T>& list, int n) {
     return Nth(list, n);
 }
 
+template <class T>
+void EraseNth(std::vector<T>& list, int n) {
+    list.erase(list.begin() + (n - 1));
+}
+
 }  // namespace tallyvane

@@ -1,0 +1,84 @@
+#include "scoring/book/cursor.h"
+
+#include "core/record_json.h"
+
+namespace tallyvane {
+namespace {
+
+bool IsInEffect(const LineupEntry& entry, const GameRecord& game) {
+    if (entry.InningStarted != game.DisplayInningIndex) return true;
+    if (entry.TopHalf && *entry.TopHalf != game.TopHalf) return *entry.TopHalf;
+    return entry.AtBatIndexStarted <= game.DisplayAtBatIndex;
+}
+
+LineupEntry LastEntryAt(POSITION position, const std::vector<LineupEntry>& entries, bool activeOnesToo) {
+    const auto found = std::find_if(entries.rbegin(), entries.rend(), [&](const LineupEntry& entry) {
+        return entry.Position == position && (activeOnesToo || !entry.Active);
+    });
+    return found == entries.rend() ? PositionPlaceholder(position) : *found;
+}
+
+LineupEntry CurrentDesignatedHitter(const GameRecord& game) {
+    const TeamRecord& team = getCurrentDefensiveTeam(game);
+    if (team.UsingDH != true) return PositionPlaceholder(POSITION::DesignatedHitter);
+    if (team.DH && team.DH->InningStarted <= game.DisplayInningIndex) return *team.DH;
+    const HalfInningRecord& ownHalf = BattingHalf(getCurrentInning(game), SideInField(game.TopHalf));
+    return LastEntryAt(POSITION::DesignatedHitter, ownHalf.Batters, true);
+}
+
+}  // namespace
+
+AtBatRecord& OpenCurrentAtBat(GameRecord& game) {
+    std::vector<AtBatRecord>& atBats = getCurrentHalfInning(game).AtBats;
+    const bool isNew = game.DisplayAtBatIndex > Count(atBats);
+    AtBatRecord& atBat = GrowToNth(atBats, game.DisplayAtBatIndex);
+    if (isNew) FacePitcherOnMound(game);
+    if (atBat.Batter) return atBat;
+    if (const LineupEntry* batter = FindBatterFromLineUp(game, game.SelectedBattingSlot)) {
+        atBat.Batter = atBat.Runner = *batter;
+        // The pitcher may have changed while the at-bat was waiting.
+        FacePitcherOnMound(game);
+    }
+    return atBat;
+}
+
+LineupEntry getCurrentFielder(const GameRecord& game, POSITION position) {
+    if (position == POSITION::DesignatedHitter) return CurrentDesignatedHitter(game);
+    const std::vector<LineupEntry>& fielders = getCurrentHalfInning(game).Fielders;
+    for (const LineupEntry& entry : fielders) {
+        if (entry.Position == position && entry.Active && IsInEffect(entry, game)) return entry;
+    }
+    return LastEntryAt(position, fielders, false);
+}
+
+FielderRef PitcherOnShow(const GameRecord& game) {
+    const AtBatRecord& atBat = getCurrentAtBat(game);
+    if (atBat.Batter && atBat.Pitchers.front().Pitcher) return getAtBatCurrentPitcher(atBat);
+    return RefTo(getCurrentFielder(game, POSITION::Pitcher));
+}
+
+void UpdateCurrentAtBatPitcher(GameRecord& game, const LineupEntry& pitcher) {
+    AtBatRecord& atBat = getCurrentAtBat(game);
+    atBat.ResponsiblePitcher = RefToWholeEntry(pitcher);
+    if (atBat.Actions.empty()) {
+        atBat.Pitchers = {PitcherSlot{.Pitcher = atBat.ResponsiblePitcher, .HighestEvent = 0}};
+        return;
+    }
+    const auto slot = std::ranges::find(atBat.Pitchers, std::optional<FielderRef>{}, &PitcherSlot::Pitcher);
+    if (slot == atBat.Pitchers.end()) {
+        // A fourth pitcher in one at-bat takes over the third one's slot.
+        atBat.Pitchers.back().Pitcher = atBat.ResponsiblePitcher;
+        return;
+    }
+    *slot = {.Pitcher = atBat.ResponsiblePitcher};
+    if (slot != atBat.Pitchers.begin()) std::prev(slot)->HighestEvent = atBat.ActionCount;
+}
+
+void FacePitcherOnMound(GameRecord& game) {
+    AtBatRecord& atBat = getCurrentAtBat(game);
+    if (!atBat.Actions.empty()) return;
+    atBat.ResponsiblePitcher = RefTo(getCurrentFielder(game, POSITION::Pitcher));
+    atBat.Pitchers.front().Pitcher = atBat.ResponsiblePitcher;
+}
+
+}  // namespace tallyvane

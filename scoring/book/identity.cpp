@@ -1,0 +1,133 @@
+#include "scoring/book/identity.h"
+
+#include "scoring/book/cursor.h"
+
+namespace tallyvane {
+namespace {
+
+// A place in the game. Places compare in the order of play.
+struct Moment {
+    int inning = 1;
+    bool bottom = false;
+    int atBat = 1;
+
+    auto operator<=>(const Moment&) const = default;
+};
+
+Moment MomentOnShow(const GameRecord& game) {
+    return {game.DisplayInningIndex, !game.TopHalf, game.DisplayAtBatIndex};
+}
+
+// Visits the at-bats of one side's batters, from a moment up to the end of an inning.
+void ForEachAtBat(GameRecord& game, Side atBat, Moment from, int lastInning, auto visit) {
+    for (int inning = from.inning; inning <= lastInning; ++inning) {
+        std::vector<AtBatRecord>& atBats = BattingHalf(Nth(game.Innings, inning), atBat).AtBats;
+        for (int index = 1; index <= Count(atBats); ++index) {
+            if (Moment{inning, atBat == Side::HOME, index} >= from) visit(Nth(atBats, index));
+        }
+    }
+}
+
+void ForEachPitcher(AtBatRecord& atBat, auto visit) {
+    for (PitcherSlot& slot : atBat.Pitchers) {
+        if (slot.Pitcher) visit(*slot.Pitcher);
+    }
+    visit(atBat.ResponsiblePitcher);
+}
+
+void ForEachFielder(AtBatRecord& atBat, auto visit) {
+    for (auto* list : {&atBat.Fielders, &atBat.OnBaseFielders, &atBat.BasePathErrors, &atBat.OtherErrors}) {
+        std::ranges::for_each(*list, visit);
+    }
+}
+
+void ForBatterAndRunner(AtBatRecord& atBat, auto visit) {
+    if (atBat.Batter) visit(*atBat.Batter);
+    if (atBat.Runner) visit(*atBat.Runner);
+}
+
+auto Renaming(const PlayerId& old, const PlayerId& renamed) {
+    return [&](PlayerId& player) {
+        if (PlayersEqual(player, old)) player = renamed;
+    };
+}
+
+void RenameInAtBats(GameRecord& game, Side side, Moment from, const PlayerId& old, const PlayerId& renamed) {
+    const auto rename = Renaming(old, renamed);
+    ForEachAtBat(game, Opponent(side), from, Count(game.Innings), [&](AtBatRecord& atBat) {
+        ForEachPitcher(atBat, rename);
+        ForEachFielder(atBat, rename);
+    });
+    ForEachAtBat(game, side, from, Count(game.Innings),
+                 [&](AtBatRecord& atBat) { ForBatterAndRunner(atBat, rename); });
+}
+
+// The turn at bat keeps its slot and its position.
+void GiveTurnTo(LineupEntry& turn, const LineupEntry& player) {
+    static_cast<PlayerId&>(turn) = player;
+    turn.Bats = player.Bats;
+    turn.Throws = player.Throws;
+    turn.InningStarted = player.InningStarted;
+    turn.AtBatIndexStarted = player.AtBatIndexStarted;
+}
+
+}  // namespace
+
+void ReplaceFielder(GameRecord& game, PlayerId old, LineupEntry substitute, int fromAtBat) {
+    const Side side = SideInField(game.TopHalf);
+    const Moment from{game.DisplayInningIndex, !game.TopHalf, fromAtBat};
+    ForEachAtBat(game, Opponent(side), from, Count(game.Innings), [&](AtBatRecord& atBat) {
+        ForEachPitcher(atBat, [&](FielderRef& pitcher) {
+            if (PlayersEqual(pitcher, old)) pitcher = {{substitute.Name, substitute.UniformNumber}};
+        });
+        ForEachFielder(atBat, Renaming(old, substitute));
+    });
+    ForEachAtBat(game, side, from, Count(game.Innings), [&](AtBatRecord& atBat) {
+        ForBatterAndRunner(atBat, [&](LineupEntry& turn) {
+            if (PlayersEqual(turn, old)) GiveTurnTo(turn, substitute);
+        });
+    });
+}
+
+void ReplaceBatter(GameRecord& game, PlayerId old, PlayerId substitute) {
+    RenameInAtBats(game, SideAtBat(game.TopHalf), MomentOnShow(game), old, substitute);
+}
+
+void ReplaceSwapFielders(GameRecord& game, LineupEntry a, LineupEntry b, bool withBattingOrder,
+                         int lastInning) {
+    const auto partnerOf = [&](const PlayerId& player) -> const LineupEntry* {
+        if (PlayersEqual(player, a)) return &b;
+        return PlayersEqual(player, b) ? &a : nullptr;
+    };
+    const auto swap = [&](PlayerId& player) {
+        if (const LineupEntry* partner = partnerOf(player)) player = *partner;
+    };
+    const Side side = SideInField(game.TopHalf);
+    ForEachAtBat(game, Opponent(side), MomentOnShow(game), lastInning, [&](AtBatRecord& atBat) {
+        if (&atBat != &getCurrentAtBat(game)) ForEachPitcher(atBat, swap);
+        ForEachFielder(atBat, swap);
+    });
+    if (!withBattingOrder) return;
+    ForEachAtBat(game, side, MomentOnShow(game), lastInning, [&](AtBatRecord& atBat) {
+        ForBatterAndRunner(atBat, [&](LineupEntry& turn) {
+            if (const LineupEntry* partner = partnerOf(turn)) GiveTurnTo(turn, *partner);
+        });
+    });
+}
+
+void RenamePlayer(GameRecord& game, Side side, PlayerId old, PlayerId renamed) {
+    const auto rename = Renaming(old, renamed);
+    TeamRecord& team = TeamOf(game, side);
+    std::ranges::for_each(team.Players, rename);
+    if (team.DH) rename(*team.DH);
+    for (InningRecord& inning : game.Innings) {
+        std::ranges::for_each(FieldingHalf(inning, side).Fielders, rename);
+        std::ranges::for_each(BattingHalf(inning, side).Batters, rename);
+    }
+    RenameInAtBats(game, side, Moment{}, old, renamed);
+    for (auto* pitcher : {&game.WinningPitcher, &game.LosingPitcher, &game.SavingPitcher}) {
+        if (*pitcher) rename(**pitcher);
+    }
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,80 @@
+#include "scoring/book/invariants.h"
+
+#include <fmt/core.h>
+
+#include <string_view>
+
+#include "scoring/book/cursor.h"
+
+namespace tallyvane {
+namespace {
+
+// Each of these gives the fault, or "" for none.
+
+std::string_view FaultOfAtBat(const AtBatRecord& atBat, const LeagueOptions& rules) {
+    if (atBat.ActionCount != Count(atBat.Actions) || atBat.NumberOfFielders != Count(atBat.Fielders) ||
+        atBat.NumberOfOnBaseFielders != Count(atBat.OnBaseFielders)) {
+        return "a count does not match its list";
+    }
+    if (atBat.Strikes < 0 || atBat.Strikes >= rules.StrikesPerOut) return "the strikes are out of range";
+    if (atBat.Balls < 0 || atBat.Balls >= rules.BallsPerWalk) return "the balls are out of range";
+    if (atBat.RBIs < 0) return "the runs batted in are negative";
+    if (IsRunnerOnBase(atBat) && (atBat.HighestSafeBase < 1 || atBat.HighestSafeBase >= kHomePlate)) {
+        return "a runner stands on no base";
+    }
+    if (atBat.Score != (atBat.HighestSafeBase == kHomePlate)) return "a run does not match the base reached";
+    if (atBat.Score && atBat.Out) return "a runner has scored and is out";
+    if (HasResult(atBat) && !atBat.Batter) return "a result has no batter";
+    if (!atBat.Pitchers.front().Pitcher) return "there is no pitcher";
+    for (const PitcherSlot& slot : atBat.Pitchers) {
+        if (slot.HighestEvent > atBat.ActionCount) return "a pitcher's stretch ends beyond the log";
+    }
+    return {};
+}
+
+std::string_view FaultOfLineups(const HalfInningRecord& half) {
+    if (half.NumberOfBatters != Count(half.Batters) || half.NumberOfFielders != Count(half.Fielders)) {
+        return "a count does not match its lineup";
+    }
+    for (const LineupEntry& entry : half.Batters) {
+        if (entry.Active && ActiveBatter(half, entry.BattingOrder.value_or(0)) != &entry) {
+            return "a batting slot has two holders";
+        }
+    }
+    for (const LineupEntry& entry : half.Fielders) {
+        if (entry.Active && IsFieldPosition(entry.Position) &&
+            ActiveFielder(half, entry.Position) != &entry) {
+            return "a position has two holders";
+        }
+    }
+    return {};
+}
+
+Result<> CheckHalf(const HalfInningRecord& half, const LeagueOptions& rules) {
+    if (const auto fault = FaultOfLineups(half); !fault.empty()) return Failure{std::string(fault)};
+    for (int index = 1; index <= Count(half.AtBats); ++index) {
+        const std::string_view fault = FaultOfAtBat(Nth(half.AtBats, index), rules);
+        if (!fault.empty()) return Failure{fmt::format("at-bat {}: {}", index, fault)};
+    }
+    return {};
+}
+
+}  // namespace
+
+Result<> CheckInvariants(const GameRecord& game, const LeagueOptions& rules) {
+    if (FindNth(game.Innings, game.DisplayInningIndex) == nullptr ||
+        FindNth(getCurrentHalfInning(game).AtBats, game.DisplayAtBatIndex) == nullptr) {
+        return Failure{"the at-bat on show does not exist"};
+    }
+    for (int inning = 1; inning <= Count(game.Innings); ++inning) {
+        for (const bool topHalf : {true, false}) {
+            if (const Result<> half = CheckHalf(HalfOf(Nth(game.Innings, inning), topHalf), rules); !half) {
+                return Failure{
+                    fmt::format("{} of inning {}: {}", topHalf ? "top" : "bottom", inning, half.Reason())};
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "core/game_record.h"
+#include "core/league_options.h"
+
+// What happens at the plate, in the at-bat on show.
+namespace tallyvane {
+
+// Whether there is a batter, and he is still at the plate.
+bool IsBatterUp(const AtBatRecord& atBat);
+
+// Each is ignored unless a batter is up. The deciding strike or ball ends the at-bat.
+void RecordStrike(GameRecord& game, const LeagueOptions& rules);
+void RecordBall(GameRecord& game, const LeagueOptions& rules);
+void RecordFoul(GameRecord& game, const LeagueOptions& rules);
+
+// Also moves the runners whom a walk, a hit batsman or a home run moves.
+void RecordOnBase(GameRecord& game, const LeagueOptions& rules, BATTER_ON_BASE kind, int base);
+
+// The runners whom a double or triple play puts out. A double play takes one; with a choice of several,
+// the scorer has to be asked, and says which by his place in RunnersAhead.
+struct RunnerOut {
+    int atBatIndex = 0;
+    PLAYER_OUT kind = PLAYER_OUT::ForcedOut;
+};
+std::vector<RunnerOut> UpdateRunnersDoublePlay(const GameRecord& game, int choice = 1);
+std::vector<RunnerOut> UpdateRunnersTriplePlay(const GameRecord& game);
+
+// The runners' outs are numbered before the batter's.
+void RecordBatterOut(GameRecord& game, const LeagueOptions& rules, PLAYER_OUT kind,
+                     const std::vector<RunnerOut>& runners = {});
+
+// Marks a batter or a runner out, as the half's next out.
+void RecordOut(GameRecord& game, int atBatIndex, PLAYER_OUT kind);
+
+// Runs batted in by hand: after 4 comes 0. The first is logged and can be undone, the second is not.
+void AddLoggedRBI(GameRecord& game);
+void CycleRBIs(AtBatRecord& atBat);
+
+}  // namespace tallyvane

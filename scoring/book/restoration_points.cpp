@@ -1,0 +1,36 @@
+#include "scoring/book/restoration_points.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "core/one_based.h"
+#include "core/record_json.h"
+
+namespace tallyvane {
+
+void RestorationPoints::Create(const std::string& name, const GameRecord& game) {
+    const auto known = std::ranges::find(restorePoints_, name, &RestorationPoint::Name);
+    const bool isNew = known == restorePoints_.end();
+    const std::string filename = isNew ? fmt::format("_restore_{}.dat", restoreCounter_) : known->filename;
+    if (!documents_.Write(filename, EncodeGame(game)) || !isNew) return;
+    restorePoints_.push_back({name, filename});
+    ++restoreCounter_;
+    if (Count(restorePoints_) > MAX_RESTORES) Delete(1, 1);
+}
+
+std::optional<GameRecord> RestorationPoints::Restore(int n) {
+    const std::optional<std::string> text = jsonFile(NthOrEmpty(restorePoints_, n).filename, documents_);
+    std::optional<GameRecord> game = text ? DecodeGame(*text) : std::nullopt;
+    if (game) Delete(n, Count(restorePoints_));
+    return game;
+}
+
+void RestorationPoints::Delete(int first, int last) {
+    // A file that stays behind shows in no list, and the next visit writes over it.
+    for (int n = first; n <= last; ++n) std::ignore = documents_.Remove(Nth(restorePoints_, n).filename);
+    restorePoints_.erase(restorePoints_.begin() + (first - 1), restorePoints_.begin() + last);
+}
+
+}  // namespace tallyvane

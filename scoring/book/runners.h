@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/game_record.h"
+
+// What happens on the bases. A runner is named by the index of his own at-bat in the half on show.
+namespace tallyvane {
+
+// The runners on base who came to bat before the at-bat on show, the lead runner first.
+std::vector<int> RunnersAhead(const GameRecord& game);
+
+// The first of those who stands below the given base.
+std::optional<int> RunnersOnBase(const GameRecord& game, int below = kHomePlate);
+
+// The first runner of the whole half who stands on the base.
+std::optional<int> RunnerOn(const GameRecord& game, int base);
+
+// Moves the runners whom the result of the at-bat on show moves without a question.
+void AutoAdvanceRunners(GameRecord& game);
+
+// How runners advance on the batter's result.
+RUNNER_ADVANCE AdvanceOnResult(const AtBatRecord& atBat);
+
+// Where a runner ended up on the play of the at-bat on show, which gets the run batted in if he scored.
+// His own base holds him, and a lower one puts him back.
+void SendRunner(GameRecord& game, int runner, int base, RUNNER_ADVANCE kind);
+
+// One base between plays. Nobody has batted him in.
+void AdvanceRunner(GameRecord& game, int runner, RUNNER_ADVANCE kind);
+
+// The same, and charged to the catcher.
+void AdvanceOnPassedBall(GameRecord& game, int runner);
+
+// throwToFirst is the pitcher's or the catcher's action for first base.
+void RecordPickoffAttempt(GameRecord& game, int runner, ACTIONS throwToFirst);
+
+// Decided once, when the run scores; the scorer may overrule it.
+void SetEarnedRun(AtBatRecord& atBat);
+void ScoreRun(AtBatRecord& atBat);
+
+// The advances after which the scorer names a fielder for the error.
+constexpr bool IsAdvanceOnError(RUNNER_ADVANCE kind) {
+    using enum RUNNER_ADVANCE;
+    return kind == ErrorRunner || kind == AssistWithErrorRunner || kind == CaughtStealingWithError;
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,89 @@
+#include "scoring/input/saving.h"
+
+#include <fmt/core.h>
+
+#include "core/line_score.h"
+#include "core/notation.h"
+#include "core/record_json.h"
+#include "scoring/book/innings.h"
+
+namespace tallyvane {
+namespace {
+
+TeamRecord ReadTeam(const Folder& documents, const std::optional<std::string>& fileName, Side side) {
+    const std::optional<std::string> text = fileName ? jsonFile(*fileName, documents) : std::nullopt;
+    return (text ? DecodeTeam(*text) : std::nullopt).value_or(DefaultTeam(side));
+}
+
+const GameRecord& GameToWrite(ScoringState& state) {
+    state.currentGame.fielderNameBoxes = state.removedPositions;
+    ComputeRHELOB(state.currentGame, state.services.rules);
+    return state.currentGame;
+}
+
+Result<> WriteGame(ScoringState& state, const std::string& fileName) {
+    Result<> written = state.services.documents.Write(fileName, EncodeGame(GameToWrite(state)));
+    if (written) state.autoSaveFailing = false;
+    return written;
+}
+
+void TellNotSaved(ScoringState& state, std::string_view kind, const std::string& fileName,
+                  const Result<>& failed) {
+    state.services.alerts.Tell(
+        fmt::format("Unable to save the {} file {}.  {}", kind, fileName, failed.Reason()));
+}
+
+}  // namespace
+
+void SetupGame(ScoringState& state, GameSetup setup) {
+    GameRecord& game = state.currentGame;
+    if (setup.game) {
+        game = std::move(*setup.game);
+        ResumeGame(game);
+        state.removedPositions = game.fielderNameBoxes.value_or(RemovedPositions{});
+        SetMode(state, GAME_MODE::PlayBall);
+    } else {
+        const Folder& documents = state.services.documents;
+        game = NewGame(ReadTeam(documents, setup.HomeFileName, Side::HOME),
+                       ReadTeam(documents, setup.VisitorFileName, Side::VISITOR));
+        SetMode(state, GAME_MODE::SetFielders);
+    }
+    game.GameInfo = std::move(setup.GameInfo);
+    Redraw(state);
+}
+
+void AutoSave(ScoringState& state) {
+    if (!state.services.rules.AutoSave) return;
+    const Result<> written = WriteGame(state, state.gameFileName);
+    if (!written && !std::exchange(state.autoSaveFailing, true))
+        TellNotSaved(state, "game", state.gameFileName, written);
+}
+
+bool saveGame(ScoringState& state, const std::string& fileName) {
+    const Result<> written = WriteGame(state, fileName);
+    if (!written) TellNotSaved(state, "game", fileName, written);
+    return static_cast<bool>(written);
+}
+
+void saveTeamAs(ScoringState& state, Side side, const std::string& fileName) {
+    const Result<> written =
+        state.services.documents.Write(fileName, EncodeTeam(TeamOf(state.currentGame, side)));
+    if (!written) TellNotSaved(state, "team", fileName, written);
+}
+
+bool AcceptFileName(ScoringState& state, std::string_view name) {
+    if (IsPlainFileName(name)) return true;
+    state.services.alerts.Tell(
+        fmt::format("\"{}\" cannot be a file name.  Please type a name without slashes.", name));
+    return false;
+}
+
+void CreateRestorationPoint(ScoringState& state, const std::string& name) {
+    state.restorePoints.Create(name, GameToWrite(state));
+}
+
+std::string HalfInningName(int inning, bool topHalf) {
+    return fmt::format("{} of the {}", topHalf ? "Top" : "Bottom", Ordinal(inning));
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,79 @@
+#include "scoring/input/tap_targets.h"
+
+#include <fmt/core.h>
+
+#include "core/notation.h"
+#include "scoring/book/cursor.h"
+
+namespace tallyvane {
+namespace {
+
+std::string LabelOf(const PlayerId& player) {
+    return fmt::format("#{} {}", player.UniformNumber.Text(), player.Name.Text());
+}
+
+std::optional<int> FirstHit(const auto& boxes, Point point) {
+    for (int n = 1; n <= Count(boxes); ++n) {
+        if (Nth(boxes, n).hit(point)) return n;
+    }
+    return std::nullopt;
+}
+
+// A label also takes touches up to half its height above it.
+bool HitsLabel(const ScoringState& state, Point place, const std::string& text, Point point) {
+    if (text.empty()) return false;
+    const auto [width, height] = state.services.textMetrics.Measure(text, kLabelTypeSize);
+    return Box{place.x - width / 2, place.y - height / 2, width, height * 1.5}.hit(point);
+}
+
+}  // namespace
+
+PlayerId LabelledFielder(const GameRecord& game, POSITION position) {
+    if (position == POSITION::Pitcher) return PitcherOnShow(game);
+    return getCurrentFielder(game, position);
+}
+
+std::string PositionLabelText(const ScoringState& state, POSITION position) {
+    const PlayerId player = LabelledFielder(state.currentGame, position);
+    if (FielderPresent(player)) return LabelOf(player);
+    return IsRemoved(state, position) ? "" : std::string(Position2String(position));
+}
+
+std::string RunnerLabelText(const GameRecord& game, int base) {
+    const std::vector<AtBatRecord>& atBats = getCurrentHalfInning(game).AtBats;
+    const auto last = std::find_if(atBats.rbegin(), atBats.rend(), [&](const AtBatRecord& atBat) {
+        return IsRunnerOnBase(atBat) && atBat.HighestSafeBase == base;
+    });
+    return last == atBats.rend() ? "" : LabelOf(last->Runner.value_or(LineupEntry{}));
+}
+
+std::optional<int> CountBoxAt(Point point) { return FirstHit(countBoxes, point); }
+
+std::optional<int> BaseAt(Point point) { return FirstHit(baseTargets, point); }
+
+std::vector<POSITION> PositionLabelsAt(const ScoringState& state, Point point) {
+    std::vector<POSITION> hits;
+    for (int n = 1; n <= kLabelledPositions; ++n) {
+        const auto position = static_cast<POSITION>(n);
+        if (HitsLabel(state, Nth(positionLabels, n), PositionLabelText(state, position), point))
+            hits.push_back(position);
+    }
+    return hits;
+}
+
+std::optional<int> RunnerLabelAt(const ScoringState& state, Point point) {
+    for (int base = 1; base <= Count(runnerLabels); ++base) {
+        if (HitsLabel(state, Nth(runnerLabels, base), RunnerLabelText(state.currentGame, base), point))
+            return base;
+    }
+    return std::nullopt;
+}
+
+double nameColumnWidth(const ScoringState& state) {
+    const auto widthOf = [&](const TeamRecord& team) {
+        return state.services.textMetrics.Measure(team.TeamInfo.TeamName, kTeamNameTypeSize).width;
+    };
+    return std::max(widthOf(state.currentGame.Home), widthOf(state.currentGame.Visitor));
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,73 @@
+#include "scoring/input/undo.h"
+
+#include <fmt/core.h>
+
+#include "core/notation.h"
+#include "scoring/book/action_log.h"
+#include "scoring/book/cursor.h"
+#include "scoring/book/fielding.h"
+#include "scoring/book/innings.h"
+#include "scoring/book/lineup.h"
+#include "scoring/input/play_entry.h"
+#include "scoring/input/roster.h"
+#include "scoring/input/saving.h"
+
+namespace tallyvane {
+namespace {
+
+using enum GAME_MODE;
+
+constexpr std::time_t kHoldForUndoMenu = 1;
+
+void OfferUndoEndOfLineup(ScoringState& state) {
+    AskScorer(state, "Undo End of Lineup for this side ?", [&state] {
+        UndoEndOfLineup(state.currentGame);
+        state.batterLabelIsTight = true;
+        AskForBatterIfMissing(state);
+    });
+}
+
+// Whether the scorer is being asked for the rest of an event of the at-bat on show.
+bool IsAskingAboutAtBatOnShow(const ScoringState& state) {
+    const bool aboutRunner = IsRunnerPrompt(state.gameMode) ||
+                             IsOneOf(state.gameMode, GetRunnerErrorFielder, GetRunnerErrorAssistFielder);
+    return IsDismissibleList(state.gameMode) ||
+           (aboutRunner && state.runnerAtBatIndex == state.currentGame.DisplayAtBatIndex);
+}
+
+}  // namespace
+
+void onUndo(ScoringState& state) {
+    const GAME_MODE mode = state.gameMode;
+    if (SecondsHeld(state) >= kHoldForUndoMenu) return SetMode(state, SmallListShowUndoOptions);
+    if (IsSwapPrompt(mode)) return SetMode(state, PlayBall);
+    if (IsOutFieldersPrompt(mode) || mode == GetAssistFielder) {
+        return RemoveLastOutFielder(getAtBat(state.currentGame, AtBatOfPlay(state)));
+    }
+    UndoLastEvent(state);
+}
+
+void UndoLastEvent(ScoringState& state) {
+    if (CanUndoEndOfLineup(state.currentGame)) return OfferUndoEndOfLineup(state);
+    const std::optional<ACTIONS> undone = undoAction(getCurrentAtBat(state.currentGame));
+    if (undone && (IsOneOf(*undone, ACTIONS::anOnBase, ACTIONS::anOut) || IsAskingAboutAtBatOnShow(state))) {
+        SetMode(state, PlayBall);
+    }
+}
+
+void onCreateRestorationPoint(ScoringState& state) {
+    const GameRecord& game = state.currentGame;
+    CreateRestorationPoint(
+        state, fmt::format("{} Inning, {} AtBat", HalfInningName(game), Ordinal(game.DisplayAtBatIndex)));
+}
+
+void onRestorePointChosen(ScoringState& state, int row) {
+    SetMode(state, PlayBall);
+    if (std::optional<GameRecord> game = state.restorePoints.Restore(row)) {
+        state.currentGame = std::move(*game);
+        ResumeGame(state.currentGame);
+        state.batterLabelIsTight = false;
+    }
+}
+
+}  // namespace tallyvane
