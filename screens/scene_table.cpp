@@ -1,6 +1,9 @@
 #include "screens/scene_table.h"
 
+#include "screens/file_list_scene.h"
+#include "screens/game_info_scene.h"
 #include "screens/help_scene.h"
+#include "screens/new_game_scene.h"
 #include "screens/title_scene.h"
 
 namespace tallyvane {
@@ -13,6 +16,10 @@ std::unique_ptr<Scene> Create(const Services& services) {
 
 constexpr SceneEntry kScenes[]{
     {SceneName::index, Create<TitleScene>, "title/TitleScreen.qml", WhenHidden::Kept},
+    {SceneName::games, Create<GamesScene>, "lists/FileListScreen.qml", WhenHidden::Kept},
+    {SceneName::teams, Create<TeamsScene>, "lists/FileListScreen.qml", WhenHidden::Kept},
+    {SceneName::newgame, Create<NewGameScene>, "newgame/NewGameScreen.qml", WhenHidden::Removed},
+    {SceneName::gameinfo, Create<GameInfoScene>, "newgame/GameInfoScreen.qml", WhenHidden::Removed},
     {SceneName::tutorial, Create<HelpScene>, "help/HelpScreen.qml", WhenHidden::Removed},
 };
 

@@ -21,6 +21,8 @@ QtObject {
     readonly property color rule: "#D5CFBF"
     readonly property color outline: "#6B7785"
     readonly property color scrim: "#A6081320"
+    readonly property color homeMark: "#8034C759"
+    readonly property color visitorMark: "#80FFD60A"
 
     readonly property string fontFamily: "Roboto"
     readonly property int smallType: 11

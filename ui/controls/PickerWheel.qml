@@ -12,7 +12,9 @@ Rectangle {
     property var rows: [] // where the columns open; they turn there again whenever this changes
     property int visibleRows: 5
     property int typeSize: 16
+    property bool ready: false // false while it is being built or reset
 
+    // By the user.
     signal turned(int column, int row)
 
     // Where the columns stand now.
@@ -20,8 +22,10 @@ Rectangle {
         return Array.from(columns, (labels, index) => (repeater.itemAt(index) as WheelColumn).currentIndex);
     }
     function reset() {
+        ready = false;
         for (let index = 0; index < repeater.count; ++index)
             (repeater.itemAt(index) as WheelColumn)?.turnTo(rows[index] ?? 0);
+        ready = true;
     }
 
     implicitWidth: 320
@@ -58,7 +62,10 @@ Rectangle {
                 visibleItemCount: wheel.visibleRows
                 typeSize: wheel.typeSize
                 label: wheel.names[index] ?? ""
-                onCurrentIndexChanged: wheel.turned(index, currentIndex)
+                onCurrentIndexChanged: {
+                    if (wheel.ready)
+                        wheel.turned(index, currentIndex);
+                }
             }
         }
     }

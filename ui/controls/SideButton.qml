@@ -1,0 +1,7 @@
+import Tallyvane.Ui
+
+TextButton {
+    width: parent.width
+    height: 46
+    kind: TextButton.OnChrome
+}
