@@ -73,6 +73,9 @@ auto& FieldingHalf(MaybeConst<InningRecord> auto& inning, Side side) {
 
 inline bool HasResult(const AtBatRecord& atBat) { return atBat.OnBase || atBat.Out; }
 inline bool IsRunnerOnBase(const AtBatRecord& atBat) { return atBat.OnBase && !atBat.Out && !atBat.Score; }
+inline bool ScoredARun(const AtBatRecord& atBat) {
+    return atBat.Score && atBat.HighestSafeBase == kHomePlate;
+}
 
 inline int OutsIn(const HalfInningRecord& half) {
     return static_cast<int>(std::ranges::count_if(half.AtBats, &AtBatRecord::Out));

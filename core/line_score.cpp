@@ -20,23 +20,9 @@ int ErrorsCharged(const std::vector<FielderRef>& fielders,
     return errors;
 }
 
-bool AnnouncesStrikeOut(ACTIONS action, const AtBatRecord& atBat) {
-    if (action == ACTIONS::anOnBase) return IsDroppedThirdStrike(atBat.OnBaseType);
-    return action == ACTIONS::anOut &&
-           (IsStrikeOut(atBat.OutType) || atBat.OutType == PLAYER_OUT::DroppedThird);
-}
-
-// The scorer may enter a strikeout from the list without all of its strikes.
-std::optional<int> StrikeOutAction(const AtBatRecord& atBat, const LeagueOptions& rules) {
-    const std::optional<int> lastStrike = DecidingStrike(atBat, rules);
-    for (int n = 1; n <= LastAction(atBat); ++n) {
-        if (n == lastStrike || AnnouncesStrikeOut(Nth(atBat.Actions, n).Action, atBat)) return n;
-    }
-    return std::nullopt;
-}
-
 void AddStretch(PitchCountLine& line, const AtBatRecord& atBat, Stretch stretch, const LeagueOptions& rules) {
-    if (stretch.Holds(StrikeOutAction(atBat, rules))) ++line.StrikeOuts;
+    const bool outOnStrikes = IsStrikeOut(atBat.OutType) || atBat.OutType == PLAYER_OUT::DroppedThird;
+    if (stretch.Holds(StrikeOutAction(atBat, rules, outOnStrikes))) ++line.StrikeOuts;
     if (stretch.Holds(DecidingBall(atBat, rules))) ++line.Walks;
     for (int n = stretch.first; n <= stretch.last; ++n) {
         const ACTIONS action = Nth(atBat.Actions, n).Action;
@@ -56,7 +42,7 @@ void ComputeRHELOB(HalfInningRecord& half, const LeagueOptions& rules) {
     int errors = 0;
     int leftOnBase = 0;
     for (const AtBatRecord& atBat : half.AtBats) {
-        if (atBat.Score && atBat.HighestSafeBase == kHomePlate) ++runs;
+        if (ScoredARun(atBat)) ++runs;
         if (IsHit(atBat.OnBaseType)) ++hits;
         if (IsRunnerOnBase(atBat)) ++leftOnBase;
         errors += ErrorsCharged(atBat.BasePathErrors, atBat.ErrorType);

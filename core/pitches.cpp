@@ -29,12 +29,14 @@ Pitch PitchOf(ACTIONS action, const AtBatRecord& atBat) {
     }
 }
 
-std::optional<int> DecidingStrike(const AtBatRecord& atBat, const LeagueOptions& rules) {
+std::optional<int> StrikeOutAction(const AtBatRecord& atBat, const LeagueOptions& rules, bool outOnStrikes) {
     int strikes = 0;
     for (int n = 1; n <= LastAction(atBat); ++n) {
         const ACTIONS action = Nth(atBat.Actions, n).Action;
         const bool foulCounts = action == ACTIONS::aFoul && strikes < rules.StrikesPerOut - 1;
         if ((action == ACTIONS::aStrike || foulCounts) && ++strikes == rules.StrikesPerOut) return n;
+        if (action == ACTIONS::anOut && outOnStrikes) return n;
+        if (action == ACTIONS::anOnBase && IsDroppedThirdStrike(atBat.OnBaseType)) return n;
     }
     return std::nullopt;
 }

@@ -44,8 +44,11 @@ enum class Pitch : std::uint8_t { None, Strike, Ball };
 // What an action of the at-bat adds to the pitch count.
 Pitch PitchOf(ACTIONS action, const AtBatRecord& atBat);
 
-// The action that completes the strikes of an out, when the log holds that many.
-std::optional<int> DecidingStrike(const AtBatRecord& atBat, const LeagueOptions& rules);
+// The action that makes the at-bat a strikeout: the last strike or, as the scorer may choose the result from
+// a list without all of its strikes, a dropped third strike or the out. outOnStrikes tells whether the
+// at-bat's kind of out is one for the caller: a foul bunt is in the statistics, but not in the pitcher's
+// line.
+std::optional<int> StrikeOutAction(const AtBatRecord& atBat, const LeagueOptions& rules, bool outOnStrikes);
 
 // The action that completes the balls of a walk, when the log holds that many.
 std::optional<int> DecidingBall(const AtBatRecord& atBat, const LeagueOptions& rules);

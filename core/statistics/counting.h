@@ -19,6 +19,15 @@ void ListPitchers(TeamGameStats& stats, const HalfInGame& half);
 void CountBattery(TeamGameStats& stats, const HalfInGame& half, int atBatIndex, const LeagueOptions& rules);
 void CountFielding(TeamGameStats& stats, const AtBatRecord& atBat);
 
+struct Battery {
+    PlayerId pitcher;
+    PlayerId catcher;
+};
+
+// What the at-bat's n-th action means for those who had to hold its runner: a steal, balk, wild pitch or
+// pickoff, or a runner caught stealing.
+void CountRunningGame(TeamGameStats& stats, const AtBatRecord& atBat, int n, const Battery& battery);
+
 // Three counters, for a runner who stands on, or leaves, first, second and third base.
 template <class Record>
 using CounterPerBase = std::array<int Record::*, 3>;
@@ -64,10 +73,6 @@ constexpr bool IsOutOnStrikes(PLAYER_OUT kind) {
 
 constexpr bool IsCaughtStealing(PLAYER_OUT kind) {
     return IsOneOf(kind, PLAYER_OUT::CaughtStealing, PLAYER_OUT::CaughtStealingDoublePlay);
-}
-
-inline bool ScoredARun(const AtBatRecord& atBat) {
-    return atBat.Score && atBat.HighestSafeBase == kHomePlate;
 }
 
 inline bool ReachedThroughCatcher(const AtBatRecord& atBat) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "core/baseball.h"
@@ -20,15 +21,26 @@ int FirstAtBatOf(const LineupEntry& entry, const HalfInGame& half) {
     return made < now ? 1 : kNever;
 }
 
-// The at-bat at which the n-th fielding entry gave way to the next one at its position.
+// Of two entries in effect at one position, the higher holds it. The list's order alone would not do: a
+// change that the scorer went back for stands after those that followed it in the game.
+auto RankOf(const HalfInGame& half, int n) {
+    const LineupEntry& entry = Nth(half.record.Fielders, n);
+    return std::tuple(entry.Active, entry.InningStarted, !entry.TopHalf.value_or(false),
+                      entry.AtBatIndexStarted, n);
+}
+
+// The at-bat at which the n-th fielding entry gave way to another at its position.
 int AtBatOfRelief(const HalfInGame& half, int n) {
     const std::vector<LineupEntry>& fielders = half.record.Fielders;
     if (Nth(fielders, n).Active) return kNever;
-    for (int later = n + 1; later <= Count(fielders); ++later) {
-        const LineupEntry& entry = Nth(fielders, later);
-        if (entry.Position == Nth(fielders, n).Position) return FirstAtBatOf(entry, half);
+    int relief = kNever;
+    for (int other = 1; other <= Count(fielders); ++other) {
+        const LineupEntry& entry = Nth(fielders, other);
+        if (entry.Position == Nth(fielders, n).Position && RankOf(half, other) > RankOf(half, n)) {
+            relief = std::min(relief, FirstAtBatOf(entry, half));
+        }
     }
-    return kNever;
+    return relief;
 }
 
 // The at-bat during which the player of the n-th was put out.
@@ -66,10 +78,13 @@ bool RelievedDuringTopHalf(const HalfInGame& half, int n) {
 
 LineupEntry GetFielderCount(const HalfInGame& half, int atBatIndex, POSITION position) {
     const std::vector<LineupEntry>& fielders = half.record.Fielders;
-    const auto latest = std::find_if(fielders.rbegin(), fielders.rend(), [&](const LineupEntry& entry) {
-        return entry.Position == position && FirstAtBatOf(entry, half) <= atBatIndex;
-    });
-    return latest != fielders.rend() ? *latest : GetFielder(half, atBatIndex, position);
+    int holder = 0;
+    for (int n = 1; n <= Count(fielders); ++n) {
+        const LineupEntry& entry = Nth(fielders, n);
+        if (entry.Position != position || FirstAtBatOf(entry, half) > atBatIndex) continue;
+        if (holder == 0 || RankOf(half, n) > RankOf(half, holder)) holder = n;
+    }
+    return holder > 0 ? Nth(fielders, holder) : GetFielder(half, atBatIndex, position);
 }
 
 LineupEntry GetFielder(const HalfInGame& half, int atBatIndex, POSITION position) {

@@ -115,6 +115,12 @@ TEST_F(Statistics, ARunnerSafeOnAnErrorWasStillCaughtStealing) {
                 ElementsAre(0, 0));
 }
 
+TEST_F(Statistics, ARunnerWhoWasSentBackStoleNothingFromTheBattery) {
+    Up().Reaches(Single).Up().Advances(1, StolenBase).AtBat(1).HighestSafeBase = 1;
+    EXPECT_EQ(PitcherOf(HOME, "H1").StolenBasesPitcher, 0);
+    EXPECT_EQ(FielderOf(HOME, "H2").StolenBasesAgainst, 0);
+}
+
 TEST_F(Statistics, ARelieverGetsTheEventsOfInheritedRunnersButNotTheirRuns) {
     Up().Reaches(Double, 2).Up().Reaches(Single);
     Up().Substitute(HOME, 1, kReliever).Out(FlyOut, {8});
@@ -181,15 +187,17 @@ TEST_F(Statistics, TheCatcherOfTheMomentGetsStealsPassedBallsAndThrows) {
     // The first backup enters at the third at-bat of the top half, so he catches the whole bottom half.
     StrikesOut().StrikesOut().Up().Substitute(VISITOR, 2, kBackup).NextHalf();
     Up("ss").Reaches(DroppedThirdStrikePassedBall).Up().Advances(1, StolenBase).Out(FlyOut, {7});
-    Up().Substitute(VISITOR, 2, {"Third", 23}).Out(CaughtStealing, {2, 5}, 1);
+    Up().Substitute(VISITOR, 2, {"Third", 23}).Log(ACTIONS::aCatcherPickoffAttemptSecond, 1);
+    Out(CaughtStealing, {2, 5}, 1);
 
     const auto line = [&](const char* name) {
         return Figures(FielderOf(VISITOR, name), &Fielder::PassBalls, &Fielder::StolenBasesAgainst,
-                       &Fielder::CSThrownOutThird, &Fielder::PitchesReceived, &Fielder::TimePlayed);
+                       &Fielder::CSThrownOutThird, &Fielder::PickOffAttsSecond, &Fielder::PitchesReceived,
+                       &Fielder::TimePlayed);
     };
-    EXPECT_THAT(line("V2"), ElementsAre(0, 0, 0, 0, 0));
-    EXPECT_THAT(line("Backup"), ElementsAre(1, 1, 0, 3, 1));
-    EXPECT_THAT(line("Third"), ElementsAre(0, 0, 1, 0, 1));
+    EXPECT_THAT(line("V2"), ElementsAre(0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(line("Backup"), ElementsAre(1, 1, 0, 0, 3, 1));
+    EXPECT_THAT(line("Third"), ElementsAre(0, 0, 1, 1, 0, 1));
     EXPECT_EQ(PlayerOf(VISITOR, "Backup").PassBalls, 1);
 }
 
@@ -228,6 +236,25 @@ TEST_F(Statistics, EveryOutCountsOnceAtAPositionAndAnInningOnlyForThoseInIt) {
     EXPECT_EQ(PlayerOf(HOME, "H7").InningsPlayed, 4);
     EXPECT_EQ(FielderOf(HOME, "Backup").TimePlayed, 1);
     EXPECT_EQ(PlayerOf(HOME, "Backup").InningsPlayed, 1);
+}
+
+TEST_F(Statistics, AChangeThatTheScorerWentBackForEndsWhereTheNextOneBegan) {
+    StrikesOut().NextHalf().NextHalf().StrikesOut().NextHalf().NextHalf();
+    Up().Substitute(HOME, 2, kBackup).Pitches("sss").Out(StrikeOut);
+
+    // The second inning's catcher is entered last, so in the third he follows the one who relieved him.
+    LineupEntry missed = Half().Fielders.back();
+    missed.Name = "Missed";
+    missed.InningStarted = 2;
+    game.Innings[1].Top.Fielders[1].Active = false;
+    game.Innings[1].Top.Fielders.push_back(missed);
+    game.Innings[2].Top.Fielders.emplace_back(missed).Active = false;
+
+    for (const char* name : {"H2", "Missed", "Backup"}) {
+        EXPECT_THAT(Figures(FielderOf(HOME, name), &Fielder::TimePlayed, &Fielder::PitchesReceived),
+                    ElementsAre(1, 3))
+            << name;
+    }
 }
 
 TEST_F(Statistics, ACompleteGameNeedsOnePitcherFromFirstToLast) {
