@@ -7,6 +7,7 @@
 
 #include "core/baseball.h"
 #include "core/notation.h"
+#include "reports/game_heading.h"
 #include "reports/html_style.h"
 #include "reports/html_table.h"
 
@@ -24,7 +25,7 @@ constexpr std::string_view kBold = R"( style="font-weight:bold;")";
 constexpr std::array kBattingLine{&Player::OfficialAtBats, &Player::Runs, &Player::Hits, &Player::RBIs};
 
 std::string LineScore(const GameRecord& game, const ReportModel& model) {
-    std::string rows = Row(Cell(Matchup(model), fmt::format(" colspan={}", Count(game.Innings) + 4)));
+    std::string rows = Row(Cell(Matchup(game), fmt::format(" colspan={}", Count(game.Innings) + 4)));
     std::string cells = Cell("Team");
     for (int inning = 1; inning <= Count(game.Innings); ++inning) cells += Cell(inning);
     rows += Row(cells + Cells("R", "H", "E"), kHeader);

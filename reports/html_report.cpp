@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "core/one_based.h"
+#include "reports/game_heading.h"
 #include "reports/html_box_score.h"
 #include "reports/html_style.h"
 #include "reports/html_table.h"
@@ -23,18 +23,6 @@ constexpr std::string_view kTabs = R"(<ul class="tabs group">
 <li><a href="#fielder-stats">Fielding</a></li>
 </ul>
 )";
-
-// "Apr 12, 2019 7:05 PM at Elm Park", less what the record lacks.
-std::string DateLine(const GameInfoRecord& info) {
-    std::string line;
-    if (info.date) {
-        line +=
-            fmt::format("{} {}, {}", NthOrEmpty(months, info.date->month), info.date->day, info.date->year);
-    }
-    if (info.time) line += fmt::format(" {}:{:02} {}", info.time->hour, info.time->min, info.time->ampm);
-    if (!info.location.empty()) line += " at " + info.location;
-    return line;
-}
 
 template <class Record>
 struct Section {
@@ -79,13 +67,13 @@ std::string StatsSection(const Section<Record>& section, const ReportModel& mode
 }  // namespace
 
 std::string HtmlReport(const GameRecord& game, const ReportModel& model, const LeagueOptions& rules) {
-    const std::string title = "Stats for " + EscapeMarkup(Matchup(model));
+    const std::string title = "Stats for " + EscapeMarkup(Matchup(game));
     std::string page = "<!DOCTYPE html>\n<html>\n";
     page +=
         fmt::format("<head>\n<title>{}</title>\n<meta charset='UTF-8'>\n{}</head>\n", title, StyleBlock());
     page +=
         fmt::format("<body>\n<h1>{}<br><span style=\"font-size:16px;font-weight:normal;\">{}</span></h1>\n",
-                    title, game.GameInfo ? EscapeMarkup(DateLine(*game.GameInfo)) : "");
+                    title, EscapeMarkup(DateLine(game)));
 
     page += "<div class=\"tabbed-area adjacent\">\n";
     page += StatsSection<GeneralStatsRecord>(

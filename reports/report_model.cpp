@@ -108,10 +108,6 @@ ReportModel BuildReportModel(GameRecord& game, const LeagueOptions& rules) {
     return model;
 }
 
-std::string Matchup(const ReportModel& model) {
-    return model.Visitor.TeamName + " at " + model.Home.TeamName;
-}
-
 std::string HalfTitle(const ReportModel& model, int inning, bool topHalf) {
     return fmt::format("{} - {} of the {}", model.Team(SideAtBat(topHalf)).TeamName,
                        topHalf ? "Top" : "Bottom", Ordinal(inning));

@@ -51,9 +51,6 @@ struct ReportModel {
 // attendance.
 ReportModel BuildReportModel(GameRecord& game, const LeagueOptions& rules);
 
-// "Tigers at Bears"
-std::string Matchup(const ReportModel& model);
-
 // The lines before and after a half's play-by-play: "Tigers - Top of the 1st" and
 // "2 run, 3 hit, 0 error, 1 lob."
 std::string HalfTitle(const ReportModel& model, int inning, bool topHalf);

@@ -1,11 +1,11 @@
 #include "reports/score_sheet.h"
 
-#include <fmt/core.h>
-
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/line_score.h"
-#include "core/one_based.h"
+#include "reports/game_heading.h"
 #include "reports/score_sheet_cell.h"
 #include "reports/score_sheet_section.h"
 #include "reports/svg_document.h"
@@ -15,6 +15,11 @@ namespace {
 
 constexpr int kCanvasWidth = 2000;
 constexpr int kCanvasHeight = 3000;
+constexpr int kTitleSize = 20;
+constexpr int kDateSize = 14;
+constexpr int kFooterSize = 11;
+constexpr double kDateBaseline = 38;
+constexpr std::string_view kCredit = "This page was created using Velloran Tallyvane, ";
 
 SheetEdges WriteSections(SvgDocument& svg, const GameRecord& game, Side side) {
     SheetEdges edges;
@@ -25,21 +30,16 @@ SheetEdges WriteSections(SvgDocument& svg, const GameRecord& game, Side side) {
     return edges;
 }
 
-// "May 4, 2024 7:05 PM at Miller Field"
-std::string DateLine(const GameInfoRecord& info) {
-    std::string line;
-    if (const auto& date = info.date) {
-        line += fmt::format("{} {}, {}", NthOrEmpty(months, date->month), date->day, date->year);
-    }
-    if (const auto& time = info.time) line += fmt::format(" {}:{:02} {}", time->hour, time->min, time->ampm);
-    if (!info.location.empty()) line += " at " + info.location;
-    return line;
-}
-
 std::string_view HostOf(std::string_view address) {
     const std::size_t scheme = address.find("://");
     if (scheme != std::string_view::npos) address.remove_prefix(scheme + 3);
     return address.substr(0, address.find_first_of(":/?#"));
+}
+
+// The middle of the sections, unless a line that wide would then begin left of the canvas.
+double MiddleFor(double widestLine, SheetEdges edges) {
+    const double middle = kSheetMargin + (edges.right - kSheetMargin) / 2;
+    return widestLine / 2 <= middle ? middle : kSheetMargin + std::ceil(widestLine / 2);
 }
 
 // Each line keeps its line break.
@@ -64,15 +64,18 @@ std::string ScoreSheetSvg(GameRecord& game, Side side, const LeagueOptions& rule
     SvgDocument svg(CellDefinitions());
     const SheetEdges edges = WriteSections(svg, game, side);
 
-    const GameInfoRecord info = game.GameInfo.value_or(GameInfoRecord{});
-    const double middle = kSheetMargin + (edges.right - kSheetMargin) / 2;
-    svg.Text(game.Visitor.TeamInfo.TeamName + " at " + game.Home.TeamInfo.TeamName, {middle, 20}, 20,
-             Align::Centre);
-    svg.Text(DateLine(info), {middle, 38}, 14, Align::Centre);
-    svg.TextWithLink("This page was created using Velloran Tallyvane, ",
-                     {HostOf(makerSiteURL), makerSiteURL, "Click to visit our website"},
-                     {middle, edges.bottom + 25}, 11);
-    WriteNotes(svg, info.note, edges.bottom + 55);
+    const std::string title = Matchup(game);
+    const std::string date = DateLine(game);
+    const SvgDocument::Link site{HostOf(makerSiteURL), makerSiteURL, "Click to visit our website"};
+    const double footerWidth = WidthOf(kCredit, kFooterSize) + WidthOf(site.text, kFooterSize);
+    const double middle =
+        MiddleFor(std::max({WidthOf(title, kTitleSize), WidthOf(date, kDateSize), footerWidth}), edges);
+    const double bottom = std::max(edges.bottom, kDateBaseline);  // there may be no section
+
+    svg.Text(title, {middle, 20}, kTitleSize, Align::Centre);
+    svg.Text(date, {middle, kDateBaseline}, kDateSize, Align::Centre);
+    svg.TextWithLink(kCredit, site, {middle, bottom + 25}, kFooterSize);
+    WriteNotes(svg, game.GameInfo ? game.GameInfo->note : "", bottom + 55);
     return svg.Finish(kCanvasWidth, kCanvasHeight);
 }
 

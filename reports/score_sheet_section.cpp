@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/baseball.h"
+#include "core/line_score.h"
 #include "core/notation.h"
 #include "reports/score_sheet_cell.h"
 #include "reports/score_sheet_lineup.h"
@@ -20,6 +21,7 @@ constexpr double kLineupWidth = kLineupRight - kSheetMargin;
 constexpr double kHeaderHeight = 24;
 constexpr double kRowHeight = 22;
 constexpr double kRowBaseline = 17;
+constexpr int kRowsBesideACell = 4;
 constexpr double kTotalsHeight = 62;
 
 constexpr std::string_view kBoxStyle = "fill:#ffffff;fill-opacity:0;stroke:#000000;stroke-width:1;";
@@ -50,21 +52,26 @@ struct InningHeader {
 // 0 while the at-bat waits for its batter.
 int SlotOf(const AtBatRecord& atBat) { return atBat.Batter ? atBat.Batter->BattingOrder.value_or(0) : 0; }
 
-int RunsOf(const GameRecord& game, Side side) {
-    int runs = 0;
-    for (const InningRecord& inning : game.Innings) runs += BattingHalf(inning, side).Runs;
-    return runs;
+// A slot with more players than fit beside its cells grows by a row for each.
+double ExtraHeightOf(const SlotList& rows) {
+    return kRowHeight * std::max(Count(rows) - kRowsBesideACell, 0);
 }
 
 class Section {
 public:
     Section(SvgDocument& svg, const GameRecord& game, Side side, SheetEdges edges)
-        : svg_(svg), game_(game), side_(side), top_(edges.bottom + kSectionGap), edges_(edges) {}
+        : svg_(svg),
+          game_(game),
+          side_(side),
+          slots_(SlotLists(game, side)),
+          top_(edges.bottom + kSectionGap),
+          edges_(edges) {}
 
     SheetEdges Write() {
         svg_.Text(TeamOf(game_, side_).TeamInfo.TeamName, {21, top_ - 34}, 18, Align::Left);
-        const std::vector<SlotList> slots = SlotLists(game_, side_);
-        for (int slot = 1; slot <= Count(slots); ++slot) WriteSlot(Nth(slots, slot), slot);
+        // A team that has no batter yet still gets the frame of its lineup.
+        edges_ = {std::max(edges_.right, kLineupRight), GridTop()};
+        for (int slot = 1; slot <= Count(slots_); ++slot) WriteSlot(Nth(slots_, slot), slot);
 
         std::vector<std::optional<InningHeader>> headers;
         for (int inning = 1; inning <= Count(game_.Innings); ++inning) headers.push_back(WriteInning(inning));
@@ -80,8 +87,14 @@ public:
     }
 
 private:
-    double CellY(int slot) const { return top_ + kCellHeight * (slot - 1); }
     double GridTop() const { return top_ - kCellRise; }
+
+    double CellY(int slot) const {
+        double y = top_ + kCellHeight * (slot - 1);
+        for (int above = 1; above < slot && above <= Count(slots_); ++above)
+            y += ExtraHeightOf(Nth(slots_, above));
+        return y;
+    }
 
     void WriteSlot(const SlotList& rows, int slot) {
         for (int row = 1; row <= Count(rows); ++row) {
@@ -98,6 +111,7 @@ private:
             WriteInColumn(kPositionColumn, Abbreviation(player.Position), y);
             edges_.bottom = std::max(edges_.bottom, y + kRowBaseline);
         }
+        if (Count(rows) > kRowsBesideACell) edges_.bottom = CellY(slot + 1) - kCellRise;
     }
 
     void WriteInColumn(const LineupColumn& column, std::string_view text, double rowTop) {
@@ -200,6 +214,7 @@ private:
     SvgDocument& svg_;
     const GameRecord& game_;
     Side side_;
+    std::vector<SlotList> slots_;
     double top_;
     SheetEdges edges_;
     double columnX_ = kLineupRight - kCellWidth;  // of the latest column

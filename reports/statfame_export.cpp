@@ -6,6 +6,7 @@
 
 #include "core/baseball.h"
 #include "core/notation.h"
+#include "reports/game_heading.h"
 #include "reports/stats_columns.h"
 
 namespace tallyvane {
@@ -26,8 +27,8 @@ std::string Field(const std::string& text) {
 
 std::string QuotedLine(std::string_view text) { return Quoted(text) + '\n'; }
 
-void AppendTitle(std::string& file, const GameRecord& game, const ReportModel& model) {
-    file += Field(Matchup(model)) + ", ";
+void AppendTitle(std::string& file, const GameRecord& game) {
+    file += Field(Matchup(game)) + ", ";
     if (game.GameInfo && game.GameInfo->date) {
         const GameDate& date = *game.GameInfo->date;
         file += fmt::format("{:02}/{:02}/{}", date.month, date.day, date.year);
@@ -97,7 +98,7 @@ void AppendPlayByPlay(std::string& file, const GameRecord& game, const ReportMod
 
 std::string StatFameExport(const GameRecord& game, const ReportModel& model, const LeagueOptions& rules) {
     std::string file;
-    AppendTitle(file, game, model);
+    AppendTitle(file, game);
     AppendLineScore(file, game, model);
     file += '\n';
     AppendHeader(file);

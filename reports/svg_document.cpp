@@ -40,23 +40,22 @@ std::string Attributes(SvgPoint point, std::string_view suffix = "") {
 
 std::string Coordinates(SvgPoint point) { return PlainNumber(point.x) + "," + PlainNumber(point.y); }
 
-// The font is the viewer's business, so this is a guess on the wide side, in ems.
-double WidthOf(std::string_view text) {
+}  // namespace
+
+double WidthOf(std::string_view text, int size) {
     const auto among = [](char c, std::string_view set) { return set.find(c) != std::string_view::npos; };
-    double width = 0;
+    double ems = 0;
     for (const char c : text) {
         if (among(c, " \n!',./:;Ifijlt")) {
-            width += 0.28;
+            ems += 0.28;
         } else if (among(c, "%@MWmw")) {
-            width += 1.02;
+            ems += 1.02;
         } else {
-            width += c == '&' || (c >= 'A' && c <= 'Z') ? 0.78 : 0.59;
+            ems += c == '&' || (c >= 'A' && c <= 'Z') ? 0.78 : 0.59;
         }
     }
-    return width;
+    return ems * size;
 }
-
-}  // namespace
 
 void SvgDocument::Use(std::string_view id, SvgPoint origin) {
     Append(body_, "<use xlink:href=\"#{}\" {}/>\n", id, Attributes(origin));
@@ -131,7 +130,7 @@ void SvgDocument::BeginSpan(SvgPoint at) { Append(body_, "<tspan {}>", Attribute
 
 void SvgDocument::CoverText(std::string_view text, SvgPoint at, int size, Align align) {
     constexpr double kDescent = 0.22;  // ems
-    const double width = WidthOf(text) * size;
+    const double width = WidthOf(text, size);
     Cover(at + SvgPoint{align == Align::Left ? width : width / 2, kDescent * size});
 }
 

@@ -153,6 +153,33 @@ TEST(ScoreSheet, StacksTheTeamsBetweenTitleAndNotes) {
     EXPECT_THAT(Sheet(game, Side::HOME).Uses("AtBat"), IsEmpty());
 }
 
+TEST(ScoreSheet, BeforeTheFirstBatterNothingLiesOverTheTitleOrLeftOfTheCanvas) {
+    GameRecord game = Game(1, 1);
+    game.Innings[0] = {};
+    const Sheet home(game, Side::HOME);
+    const double middle = std::stod(home.Between("<tspan x=\"", "\"").at(0));
+    EXPECT_GT(middle, 160) << "half the footer's width";
+    EXPECT_EQ(home.At(middle, 20), "Foxes at Owls");
+    EXPECT_THAT(home.At(middle, 63), testing::StartsWith("This page"));
+
+    const Sheet visitor(game, Side::VISITOR);
+    EXPECT_EQ(visitor.At(22, 88), "Final Score:");
+    EXPECT_TRUE(visitor.HasLine(20, 76, 330, 76));
+}
+
+TEST(ScoreSheet, MakesRoomForAFifthPlayerInASlot) {
+    GameRecord game = Game(1, 2);
+    HalfInningRecord& half = game.Innings[0].Top;
+    half.AtBats.push_back(Play(half.Batters[1]).IsOut(GroundOut));
+    for (const char* name : {"Second", "Third", "Fourth"}) half.Batters.push_back(Entry(name, 1, Pitcher));
+    EXPECT_THAT(Sheet(game, Side::VISITOR).Uses("AtBat"), ElementsAre(Point(330, 78), Point(330, 172)));
+
+    half.Batters.push_back(Entry("Fifth", 1, Pitcher));
+    const Sheet sheet(game, Side::VISITOR);
+    EXPECT_THAT(sheet.Uses("AtBat"), ElementsAre(Point(330, 78), Point(330, 194)));
+    EXPECT_EQ(sheet.At(55, 181) + sheet.At(55, 209), "FifthV2");
+}
+
 TEST(ScoreSheet, ListsEveryoneWhoStoodInASlot) {
     GameRecord game = Game(3);
     game.Innings[0].Top.Batters[0].Position = LeftField;
