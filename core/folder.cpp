@@ -68,11 +68,17 @@ std::optional<std::time_t> TimeOfLastChange(const std::filesystem::path& path) {
     return status.st_mtime;
 }
 
+bool IsForbidden(unsigned char c) { return c == '/' || c == '\\' || IsControlCharacter(c); }
+
 }  // namespace
 
 bool IsPlainFileName(std::string_view name) {
-    const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || IsControlCharacter(c); };
-    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isForbidden);
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, IsForbidden);
+}
+
+std::string WithPlainCharacters(std::string text) {
+    std::ranges::replace_if(text, IsForbidden, '_');
+    return text;
 }
 
 void bubbleSort(std::vector<FileEntry>& entries, bool ascending) {

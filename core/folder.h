@@ -15,6 +15,9 @@ namespace tallyvane {
 // control character.
 bool IsPlainFileName(std::string_view name);
 
+// With "_" for each character that a plain file name cannot hold.
+std::string WithPlainCharacters(std::string text);
+
 struct FileEntry {
     std::string name;
     std::time_t data = 0;  // the time of its last change

@@ -56,14 +56,12 @@ PickerRows PickerRowsOf(const PlayerRecord& player) {
             NumberOf(player.Position)};
 }
 
-void ApplyPickerRows(const PickerRows& rows, PlayerRecord& player) {
-    const auto row = [&](int column) {
-        return std::clamp(rows.at(column), 0, Count(playerColumnData.at(column).labels) - 1);
-    };
-    player.UniformNumber = row(0) == kDoubleZeroRow ? NumberOrText("00") : NumberOrText(row(0));
-    player.Bats = kBats.at(row(1));
-    player.Throws = kThrows.at(row(2));
-    player.Position = static_cast<POSITION>(row(3));
+void ApplyPickerRow(int column, int row, PlayerRecord& player) {
+    row = std::clamp(row, 0, Count(playerColumnData.at(column).labels) - 1);
+    if (column == 0) player.UniformNumber = row == kDoubleZeroRow ? NumberOrText("00") : NumberOrText(row);
+    if (column == 1) player.Bats = kBats.at(row);
+    if (column == 2) player.Throws = kThrows.at(row);
+    if (column == 3) player.Position = static_cast<POSITION>(row);
 }
 
 }  // namespace tallyvane

@@ -27,7 +27,7 @@ using PickerRows = std::array<int, 4>;
 // The rows that show the player. A uniform number that the wheel lacks gives its last row, "00".
 PickerRows PickerRowsOf(const PlayerRecord& player);
 
-// Stores the rows' values in the player and leaves his other fields alone.
-void ApplyPickerRows(const PickerRows& rows, PlayerRecord& player);
+// Stores the row's value in the player and leaves his other fields alone.
+void ApplyPickerRow(int column, int row, PlayerRecord& player);
 
 }  // namespace tallyvane

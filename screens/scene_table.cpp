@@ -1,5 +1,6 @@
 #include "screens/scene_table.h"
 
+#include "screens/edit_team_scene.h"
 #include "screens/file_list_scene.h"
 #include "screens/game_info_scene.h"
 #include "screens/help_scene.h"
@@ -18,6 +19,7 @@ constexpr SceneEntry kScenes[]{
     {SceneName::index, Create<TitleScene>, "title/TitleScreen.qml", WhenHidden::Kept},
     {SceneName::games, Create<GamesScene>, "lists/FileListScreen.qml", WhenHidden::Kept},
     {SceneName::teams, Create<TeamsScene>, "lists/FileListScreen.qml", WhenHidden::Kept},
+    {SceneName::editteam, Create<EditTeamScene>, "editteam/EditTeamScreen.qml", WhenHidden::Kept},
     {SceneName::newgame, Create<NewGameScene>, "newgame/NewGameScreen.qml", WhenHidden::Removed},
     {SceneName::gameinfo, Create<GameInfoScene>, "newgame/GameInfoScreen.qml", WhenHidden::Removed},
     {SceneName::tutorial, Create<HelpScene>, "help/HelpScreen.qml", WhenHidden::Removed},

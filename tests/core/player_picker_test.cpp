@@ -20,7 +20,7 @@ TEST(PlayerPicker, StoresWhatTheWheelsShow) {
     for (int row = 0; row <= 100; ++row) {
         const PickerRows rows{row, row % 3, row % 2, row % 32};
         PlayerRecord player;
-        ApplyPickerRows(rows, player);
+        for (int column = 0; column < 4; ++column) ApplyPickerRow(column, rows.at(column), player);
         EXPECT_EQ(player.UniformNumber.Text(), playerColumnData[0].labels[row]);
         EXPECT_EQ(player.UniformNumber.IsText(), row == 100);
         EXPECT_EQ(PickerRowsOf(player), rows);

@@ -11,13 +11,14 @@ T.TextField {
     property string label // the accessible name: the label that stands beside it
     property int kind: InputField.Plain
     property int appleTypeSize: 16
+    readonly property bool elided: !activeFocus && contentWidth > width - leftPadding - rightPadding
 
     implicitWidth: 200
     implicitHeight: Theme.fieldHeight
     leftPadding: 7
     rightPadding: 7
     verticalAlignment: TextInput.AlignVCenter
-    color: Theme.ink
+    color: elided ? "transparent" : Theme.ink
     selectionColor: Theme.accent
     selectedTextColor: Theme.ink
     font { family: Theme.fontFamily; pixelSize: Theme.android ? 14 : appleTypeSize }
@@ -35,10 +36,10 @@ T.TextField {
         regularExpression: /[0-9]*/
     }
     Label {
-        anchors { fill: parent; leftMargin: field.leftPadding }
-        visible: field.length === 0 && !field.activeFocus
-        text: field.placeholderText
-        color: Theme.outline
+        anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
+        visible: field.elided || field.length === 0 && !field.activeFocus
+        text: field.elided ? field.displayText : field.placeholderText
+        color: field.elided ? Theme.ink : Theme.outline
         font.pixelSize: field.font.pixelSize
     }
 }

@@ -9,6 +9,7 @@ Rectangle {
     property var columns: [] // a list of labels for each column
     property var names: [] // the columns' accessible names
     property var shares: [] // each column's part of the width, adding up to 1; none: equal parts
+    property var alignments: [] // of each column's labels; none: centred
     property var rows: [] // where the columns open; they turn there again whenever this changes
     property int visibleRows: 5
     property int typeSize: 16
@@ -61,6 +62,7 @@ Rectangle {
                 model: wheel.columns[index]
                 visibleItemCount: wheel.visibleRows
                 typeSize: wheel.typeSize
+                alignment: wheel.alignments[index] ?? Text.AlignHCenter
                 label: wheel.names[index] ?? ""
                 onCurrentIndexChanged: {
                     if (wheel.ready)

@@ -64,6 +64,7 @@ Rectangle {
             width: parent.width
             text: row.lineBreak < 0 ? row.text : row.text.slice(0, row.lineBreak)
             color: row.textColor
+            elide: Text.ElideMiddle // long names often differ only at their ends
             font { pixelSize: row.typeSize; weight: row.bold || row.lineBreak >= 0 ? Font.Medium : Font.Normal }
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.min(row.typeSize, 10)

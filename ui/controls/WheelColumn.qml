@@ -9,6 +9,7 @@ T.Tumbler {
 
     property string label
     property int typeSize: 16
+    property int alignment: Text.AlignHCenter
     readonly property real rowHeight: height / visibleItemCount
 
     function turnTo(row: int) {
@@ -33,8 +34,8 @@ T.Tumbler {
         onClicked: column.currentIndex = index
 
         Label {
-            anchors { fill: parent; leftMargin: 2; rightMargin: 2 }
-            horizontalAlignment: Text.AlignHCenter
+            anchors { fill: parent; leftMargin: column.alignment === Text.AlignLeft ? 10 : 2; rightMargin: 2 }
+            horizontalAlignment: column.alignment
             text: row.text
             color: row.current ? Theme.ink : Theme.mutedInk
             font { pixelSize: column.typeSize; bold: row.current }

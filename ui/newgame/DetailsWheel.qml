@@ -27,4 +27,9 @@ Item {
 
         NumberAnimation on opacity { running: details.visible; from: 0; to: 1; duration: 500 }
     }
+    Label {
+        anchors { top: wheel.bottom; topMargin: Theme.margin; horizontalCenter: wheel.horizontalCenter }
+        text: "Tap here when it is set."
+        color: Theme.mutedInk
+    }
 }

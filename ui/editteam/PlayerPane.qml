@@ -1,0 +1,58 @@
+import QtQuick
+import Tallyvane.Screens
+import Tallyvane.Ui
+
+// One player's name, over the wheel with his number, hands and position.
+Column {
+    id: pane
+
+    required property EditTeamScene scene
+    property alias name: nameField.text
+    readonly property var widths: scene.wheelWidths
+
+    function load() {
+        nameField.text = scene.playerName();
+        wheel.rows = scene.wheelRows();
+        wheel.reset();
+    }
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    y: Theme.margin
+    width: widths.reduce((sum, width) => sum + width)
+    spacing: 4
+
+    InputField {
+        id: nameField
+
+        width: parent.width
+        label: placeholderText
+        placeholderText: "Player's Name"
+    }
+    Item { width: 1; height: 2 }
+    Rectangle {
+        width: parent.width
+        height: 24
+        radius: Theme.radius
+        color: Theme.chrome
+
+        Label {
+            anchors { fill: parent; leftMargin: 10 }
+            text: "  #        Bats    Throws     Position"
+            color: Theme.lightInk
+        }
+    }
+    PickerWheel {
+        id: wheel
+
+        width: parent.width
+        height: 186
+        names: ["Number", "Bats", "Throws", "Position"]
+        columns: pane.scene.wheelColumns
+        shares: pane.widths.map(width => width / pane.width)
+        alignments: pane.scene.wheelAlignments
+        onTurned: (column, row) => {
+            pane.forceActiveFocus(); // the keyboard would cover the wheel
+            pane.scene.turnWheel(column, row);
+        }
+    }
+}
