@@ -5,6 +5,7 @@
 #include "screens/game_info_scene.h"
 #include "screens/help_scene.h"
 #include "screens/new_game_scene.h"
+#include "screens/scoring/scoring_scene.h"
 #include "screens/title_scene.h"
 
 namespace tallyvane {
@@ -22,6 +23,7 @@ constexpr SceneEntry kScenes[]{
     {SceneName::editteam, Create<EditTeamScene>, "editteam/EditTeamScreen.qml", WhenHidden::Kept},
     {SceneName::newgame, Create<NewGameScene>, "newgame/NewGameScreen.qml", WhenHidden::Removed},
     {SceneName::gameinfo, Create<GameInfoScene>, "newgame/GameInfoScreen.qml", WhenHidden::Removed},
+    {SceneName::startgame, Create<ScoringScene>, "scoring/ScoringScreen.qml", WhenHidden::Removed},
     {SceneName::tutorial, Create<HelpScene>, "help/HelpScreen.qml", WhenHidden::Removed},
 };
 

@@ -24,6 +24,19 @@ QtObject {
     readonly property color homeMark: "#8034C759"
     readonly property color visitorMark: "#80FFD60A"
 
+    // The scoring screen.
+    readonly property int fieldLeft: contentWidth - 310
+    readonly property color pencil: "#000000"
+    readonly property color yellow: "#FFE83D"
+    readonly property color hitToColor: "#0000FF"
+    readonly property color filledBox: "#AFAFAF"
+    readonly property color pressedVeil: "#66969696"
+    readonly property color fielderGround: "#D9FFFFFF"
+    readonly property color runnerGround: "#CC12263A"
+    readonly property color scoreBoard: "#14492A"
+    readonly property color promptBand: "#E0C4DDF7"
+    readonly property color promptInk: "#B71010"
+
     readonly property string fontFamily: "Roboto"
     readonly property int smallType: 11
     readonly property int bodyType: 14

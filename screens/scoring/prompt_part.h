@@ -1,0 +1,26 @@
+#pragma once
+
+#include "screens/scoring/scoring_part.h"
+
+namespace tallyvane {
+
+// The message box and the pop-up list.
+class PromptPart : public ScoringPart {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    using ScoringPart::ScoringPart;
+
+    void Refresh() { Publish(shown_, ShowMessage(state_)); }
+
+    Q_INVOKABLE void done() { Send(Control::PromptDone); }
+    Q_INVOKABLE void out() { Send(Control::PromptOut); }
+    Q_INVOKABLE void choose(int index) { Send(ListRow{index + 1}); }
+
+private:
+    std::optional<PromptView> shown_;
+};
+
+}  // namespace tallyvane
