@@ -69,10 +69,11 @@ protected:
         ASSERT_TRUE(Play("press Games\nwait 1\npress Saved..."));
     }
 
-    // The details with which the game is scored.
-    GameInfoRecord Start() {
-        EXPECT_TRUE(Play("press Start"));
-        return App().Parts().parameters.GameInfo.value_or(GameInfoRecord{});
+    // The details as they reach the game's file.
+    std::optional<GameInfoRecord> Start() {
+        EXPECT_TRUE(Play("press Start\nsuspend"));
+        const auto text = jsonFile(App().Parts().parameters.gameFileName, documents);
+        return DecodeGame(text.value_or("")).value_or(GameRecord{}).GameInfo;
     }
 };
 
