@@ -21,8 +21,8 @@ QVariantList RosterPart::pickerShares() {
 
 void RosterPart::savePlayer(const QString& name, const QList<int>& pickerRows) {
     PlayerRecord player{{name.toStdString()}};
-    ApplyPickerRows({pickerRows.value(0), pickerRows.value(1), pickerRows.value(2), pickerRows.value(3)},
-                    player);
+    for (int column = 0; column < Count(playerColumnData); ++column)
+        ApplyPickerRow(column, pickerRows.value(column), player);
     Send(NewPlayer{std::move(player)});
 }
 
