@@ -48,6 +48,8 @@ Application::Application(BuildSettings build, const std::filesystem::path& docum
       documents_(Made(documents)),
       resources_(ResourceFolder()),
       device_(standIns.device ? *standIns.device : realDevice_),
+      ftp_(standIns.networkPatience),
+      http_(standIns.networkPatience),
       services_{
           .build = build_,
           .settings = settings_,

@@ -25,6 +25,7 @@ struct StandIns {
     DesktopDevice* device = nullptr;
     Browser* browser = nullptr;
     Mailer* mailer = nullptr;
+    std::chrono::milliseconds networkPatience = kNetworkPatience;  // of FTP and HTTP
 };
 
 // The whole app: the one place where its parts are wired together.

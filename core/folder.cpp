@@ -16,9 +16,6 @@
 namespace tallyvane {
 namespace {
 
-// Every write goes through this one name, so crashes leave one stray file at most, until the next write.
-constexpr const char* kDraftName = ".unfinished-write";
-
 class Descriptor {
 public:
     explicit Descriptor(int number) : number_(number) {}

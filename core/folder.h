@@ -11,6 +11,9 @@
 
 namespace tallyvane {
 
+// Every write goes through this one name, so crashes leave one stray file at most, until the next write.
+inline constexpr const char* kDraftName = ".unfinished-write";
+
 // False for a name that is empty, "." or "..", or that holds a path separator (either kind of slash) or a
 // control character.
 bool IsPlainFileName(std::string_view name);

@@ -78,8 +78,6 @@ void CopyMissingSamples(const Folder& documents, const Folder& resources) {
     }
 }
 
-bool IsDeleted(const ServerRecord& server) { return server.remove.value_or(false); }
-
 }  // namespace
 
 Settings readConfig(const Folder& documents, const Folder& resources) {

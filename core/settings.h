@@ -21,17 +21,18 @@ inline constexpr std::array<std::string_view, 3> kSampleFiles{"Sample.gam", "Har
 // A number of the league's rules with the range that its stepper and the settings file allow.
 struct LeagueNumber {
     std::string_view key;
+    std::string_view label;
     int LeagueOptions::*value;
     int least;
     int most;
 };
 
 inline constexpr std::array kLeagueNumbers{
-    LeagueNumber{"StrikesPerOut", &LeagueOptions::StrikesPerOut, 1, 9},
-    LeagueNumber{"BallsPerWalk", &LeagueOptions::BallsPerWalk, 1, 9},
-    LeagueNumber{"OutsPerInning", &LeagueOptions::OutsPerInning, 1, 9},
-    LeagueNumber{"InningsPerGame", &LeagueOptions::InningsPerGame, 1, 9},
-    LeagueNumber{"RunLimitPerInning", &LeagueOptions::RunLimitPerInning, 0, 20},
+    LeagueNumber{"StrikesPerOut", "Strikes per Out: ", &LeagueOptions::StrikesPerOut, 1, 9},
+    LeagueNumber{"BallsPerWalk", "Balls per Walk: ", &LeagueOptions::BallsPerWalk, 1, 9},
+    LeagueNumber{"OutsPerInning", "Outs per Inning: ", &LeagueOptions::OutsPerInning, 1, 9},
+    LeagueNumber{"InningsPerGame", "Innings per Game: ", &LeagueOptions::InningsPerGame, 1, 9},
+    LeagueNumber{"RunLimitPerInning", "Run Limit per Inning: ", &LeagueOptions::RunLimitPerInning, 0, 20},
 };
 
 // One of the user's FTP servers.
@@ -47,6 +48,8 @@ struct ServerRecord {
 
     bool operator==(const ServerRecord&) const = default;
 };
+
+inline bool IsDeleted(const ServerRecord& server) { return server.remove.value_or(false); }
 
 // Read at start-up, changed in memory by the options screen, written on suspend and exit.
 struct Settings {

@@ -25,6 +25,14 @@ enum class SceneName : std::uint8_t {
     tutorial,
 };
 
+// For an answer that may arrive when its receiver has been removed, and is then dropped.
+template <class Callback>
+auto WhileAlive(QObject* receiver, Callback callback) {
+    return [alive = QPointer<QObject>(receiver), callback](const auto&... arguments) {
+        if (alive) callback(arguments...);
+    };
+}
+
 // The controller of one screen: constructing it creates the scene and destructing it destroys the scene.
 // Its view is built anew for every visit, after Show, and is gone before Hide.
 class Scene : public QObject {
@@ -45,12 +53,9 @@ protected:
     // Returns at once; the scene changes when the running handler has ended.
     void GoTo(SceneName name, std::chrono::milliseconds fade = {}) const;
 
-    // For an answer that may arrive when this scene has been removed, and is then dropped.
     template <class Callback>
     auto WhileAlive(Callback callback) {
-        return [self = QPointer<Scene>(this), callback](const auto&... arguments) {
-            if (self) callback(arguments...);
-        };
+        return tallyvane::WhileAlive(this, callback);
     }
 
     const Services& services_;

@@ -4,7 +4,9 @@
 #include "screens/file_list_scene.h"
 #include "screens/game_info_scene.h"
 #include "screens/help_scene.h"
+#include "screens/import/import_scene.h"
 #include "screens/new_game_scene.h"
+#include "screens/options/options_scene.h"
 #include "screens/scoring/scoring_scene.h"
 #include "screens/title_scene.h"
 
@@ -24,6 +26,8 @@ constexpr SceneEntry kScenes[]{
     {SceneName::newgame, Create<NewGameScene>, "newgame/NewGameScreen.qml", WhenHidden::Removed},
     {SceneName::gameinfo, Create<GameInfoScene>, "newgame/GameInfoScreen.qml", WhenHidden::Removed},
     {SceneName::startgame, Create<ScoringScene>, "scoring/ScoringScreen.qml", WhenHidden::Removed},
+    {SceneName::import, Create<ImportScene>, "import/ImportScreen.qml", WhenHidden::Removed},
+    {SceneName::options, Create<OptionsScene>, "options/OptionsScreen.qml", WhenHidden::Removed},
     {SceneName::tutorial, Create<HelpScene>, "help/HelpScreen.qml", WhenHidden::Removed},
 };
 

@@ -4,6 +4,10 @@ namespace tallyvane {
 
 void SwipeRows::Reset(int rowCount) {
     stamp_ = clock_.Now();
+    HideAll(rowCount);
+}
+
+void SwipeRows::HideAll(int rowCount) {
     revealed_ = QStringList(rowCount);
     emit changed();
 }

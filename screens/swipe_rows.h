@@ -31,8 +31,10 @@ public:
     Q_INVOKABLE void reveal(int row, const QString& button);
     Q_INVOKABLE void toggle(int row, const QString& button);
 
-    // These two are not.
+    // These are not.
+    void Set(int row, const QString& button);
     void Hide(int row);
+    void HideAll(int rowCount);
     void Remove(int row);
 
     // False in the second of the last swipe or of the building of the list: that release was hardly meant.
@@ -43,7 +45,6 @@ signals:
 
 private:
     bool Has(int row) const { return row >= 0 && row < revealed_.size(); }
-    void Set(int row, const QString& button);
 
     const Clock& clock_;
     QStringList revealed_;

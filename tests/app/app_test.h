@@ -15,7 +15,7 @@ namespace tallyvane {
 class AppTest : public testing::Test {
 protected:
     DrivenApp& App() {
-        if (!app_) app_.emplace(folder.Path(), build);
+        if (!app_) app_.emplace(folder.Path(), build, networkPatience);
         return *app_;
     }
 
@@ -30,6 +30,7 @@ protected:
     TemporaryFolder folder;
     Folder documents{folder.Path()};
     BuildSettings build = ConfiguredSettings();
+    std::chrono::milliseconds networkPatience = kNetworkPatience;
 
 private:
     std::optional<DrivenApp> app_;

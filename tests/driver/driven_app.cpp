@@ -31,8 +31,9 @@ bool AnyMatches(const QString& pattern, const QStringList& texts) {
 
 }  // namespace
 
-DrivenApp::DrivenApp(const std::filesystem::path& documents, BuildSettings build)
-    : app_(std::move(build), documents, {&clock, &device, &browser, &mailer}) {
+DrivenApp::DrivenApp(const std::filesystem::path& documents, BuildSettings build,
+                     std::chrono::milliseconds networkPatience)
+    : app_(std::move(build), documents, {&clock, &device, &browser, &mailer, networkPatience}) {
     connect(&app_.Engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings) warnings_.append(warning.toString());
     });

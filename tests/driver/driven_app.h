@@ -17,7 +17,8 @@ class DrivenApp : private QObject {
 public:
     static constexpr std::chrono::seconds kPatience{30};
 
-    explicit DrivenApp(const std::filesystem::path& documents, BuildSettings build = ConfiguredSettings());
+    explicit DrivenApp(const std::filesystem::path& documents, BuildSettings build = ConfiguredSettings(),
+                       std::chrono::milliseconds networkPatience = kNetworkPatience);
 
     // Plays a tap script; see tests/README.md. A failure names the line and lists the texts on show.
     Result<> Play(std::string_view script);

@@ -29,6 +29,7 @@ T.TextField {
     Accessible.role: Accessible.EditableText
     Accessible.name: label
     onAccepted: focus = false
+    onVisibleChanged: focus = focus && visible
 
     RegularExpressionValidator {
         id: digits

@@ -58,7 +58,7 @@ Rectangle {
         }
     }
     Column {
-        anchors { left: parent.left; leftMargin: Theme.margin; right: buttonRow.left; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; leftMargin: Theme.margin; right: buttonRow.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
 
         Label {
             width: parent.width

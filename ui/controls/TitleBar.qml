@@ -26,6 +26,7 @@ Rectangle {
             text: bar.title
             color: Theme.lightInk
             font { pixelSize: bar.typeSize; bold: true }
+            elide: Text.ElideMiddle
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Theme.smallType
             Accessible.role: Accessible.Heading
