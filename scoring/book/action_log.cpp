@@ -7,11 +7,10 @@ namespace {
 
 void CountDown(int& number) { number = std::max(number - 1, 0); }
 
-// Empties the n-th entry, and drops the fillers that were only there to reach it.
+// Keeps the first n entries, less the fillers that were only there to reach a later one.
 template <class T, class IsFiller>
-void ClearNth(std::vector<T>& list, int n, IsFiller isFiller) {
-    if (T* entry = FindNth(list, n)) *entry = T{};
-    while (!list.empty() && isFiller(list.back())) list.pop_back();
+void KeepFirst(std::vector<T>& list, int n, IsFiller isFiller) {
+    while (Count(list) > n || (!list.empty() && isFiller(list.back()))) list.pop_back();
 }
 
 // The assists that came before an error stand at the head of Fielders, one for each such play on the
@@ -54,12 +53,12 @@ void UndoOut(AtBatRecord& atBat) {
 
 void UndoAdvance(AtBatRecord& atBat) {
     // A runner who was sent back to first has advances in his log that he no longer holds.
-    if (atBat.HighestSafeBase <= 1) return;
-    const int base = atBat.HighestSafeBase--;
-    ClearNth(atBat.BasePathErrors, base, [](const FielderRef& fielder) { return !fielder.Position; });
-    ClearNth(atBat.ErrorType, base, [](auto kind) { return !kind || kind == ERROR_TYPE::NoError; });
-    ClearNth(atBat.BasePathsAdvance, base - 1,
-             [](auto kind) { return !kind || kind == RUNNER_ADVANCE::None; });
+    if (atBat.HighestSafeBase > 1) --atBat.HighestSafeBase;
+    const int base = atBat.HighestSafeBase;
+    KeepFirst(atBat.BasePathErrors, base, [](const FielderRef& fielder) { return !fielder.Position; });
+    KeepFirst(atBat.ErrorType, base, [](auto kind) { return !kind || kind == ERROR_TYPE::NoError; });
+    KeepFirst(atBat.BasePathsAdvance, std::max(base - 1, 0),
+              [](auto kind) { return !kind || kind == RUNNER_ADVANCE::None; });
     KeepOnlyAssistsBeforeErrors(atBat);
 }
 

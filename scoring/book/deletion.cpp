@@ -52,11 +52,28 @@ void TakeBackLateStarters(HalfInningRecord& half, const HalfInningRecord& previo
     });
 }
 
+// Setting a fielder overwrites the holder's entry, of which only the inning before still has a copy.
+void BringBackOverwrittenFielders(HalfInningRecord& half, const HalfInningRecord& previous, int inning) {
+    for (const POSITION position : kFieldPositions) {
+        const LineupEntry* before = ActiveFielder(previous, position);
+        LineupEntry* holder = ActiveFielder(half, position);
+        if (before == nullptr || holder == nullptr) continue;
+        const bool lost = std::ranges::none_of(half.Fielders, [&](const LineupEntry& entry) {
+            return entry.Position == position && PlayersEqual(entry, *before) &&
+                   entry.InningStarted == before->InningStarted;
+        });
+        if (lost && holder->InningStarted == inning && holder->TopHalf == false) *holder = *before;
+    }
+}
+
 void DeleteLastBottomHalf(GameRecord& game) {
     const int number = Count(game.Innings);
     InningRecord& inning = game.Innings.back();
     inning.Bottom = {.Batters = inning.Bottom.Batters, .Fielders = inning.Bottom.Fielders};
-    if (number > 1) TakeBackLateStarters(inning.Bottom, Nth(game.Innings, number - 1).Bottom);
+    if (const InningRecord* previous = FindNth(game.Innings, number - 1)) {
+        TakeBackLateStarters(inning.Bottom, previous->Bottom);
+        BringBackOverwrittenFielders(inning.Bottom, previous->Bottom, number);
+    }
     TakeBackBottomHalfEntries(inning.Top, true, number);
     TakeBackBottomHalfEntries(inning.Bottom, false, number);
 }
@@ -84,7 +101,7 @@ void DeleteLastHalfInning(GameRecord& game) {
     const bool topHalf = LastHalfIsTop(game);
     if (topHalf && inning == 1) return;
 
-    // Entries are never written into earlier innings, so a whole inning takes its own with it.
+    // A change of players is never written into earlier innings, so a whole inning takes its own with it.
     if (topHalf) {
         game.Innings.pop_back();
     } else {

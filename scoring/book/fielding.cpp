@@ -43,6 +43,8 @@ std::vector<POSITION> UncreditedFielders(const AtBatRecord& atBat) {
 }
 
 void CreditFielders(AtBatRecord& atBat) {
+    // Without a new fielder the put-out would go to one who had an assist on an earlier error.
+    if (UncreditedFielders(atBat).empty()) return;
     const int outs = OutsOnPlay(atBat.OutType);
     const int repeatsWithoutAssist = outs == 3 ? 2 : 1;
     auto& fielders = atBat.Fielders;

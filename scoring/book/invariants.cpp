@@ -9,6 +9,10 @@
 namespace tallyvane {
 namespace {
 
+auto TimesLogged(const AtBatRecord& atBat, ACTIONS action) {
+    return std::ranges::count(atBat.Actions, action, &ActionRecord::Action);
+}
+
 // Each of these gives the fault, or "" for none.
 
 std::string_view FaultOfAtBat(const AtBatRecord& atBat, const LeagueOptions& rules) {
@@ -24,7 +28,12 @@ std::string_view FaultOfAtBat(const AtBatRecord& atBat, const LeagueOptions& rul
     }
     if (atBat.Score != (atBat.HighestSafeBase == kHomePlate)) return "a run does not match the base reached";
     if (atBat.Score && atBat.Out) return "a runner has scored and is out";
-    if (HasResult(atBat) && !atBat.Batter) return "a result has no batter";
+    if (TimesLogged(atBat, ACTIONS::anOnBase) != (atBat.OnBase ? 1 : 0) ||
+        TimesLogged(atBat, ACTIONS::anOut) != (atBat.Out ? 1 : 0) ||
+        TimesLogged(atBat, ACTIONS::anOtherError) != Count(atBat.OtherErrors)) {
+        return "the log does not match the result";
+    }
+    if (!atBat.Actions.empty() && !atBat.Batter) return "an event has no batter";
     if (!atBat.Pitchers.front().Pitcher) return "there is no pitcher";
     for (const PitcherSlot& slot : atBat.Pitchers) {
         if (slot.HighestEvent > atBat.ActionCount) return "a pitcher's stretch ends beyond the log";
@@ -37,15 +46,15 @@ std::string_view FaultOfLineups(const HalfInningRecord& half) {
         return "a count does not match its lineup";
     }
     for (const LineupEntry& entry : half.Batters) {
-        if (entry.Active && ActiveBatter(half, entry.BattingOrder.value_or(0)) != &entry) {
-            return "a batting slot has two holders";
-        }
+        const LineupEntry* holder = ActiveBatter(half, entry.BattingOrder.value_or(0));
+        if (holder == nullptr) return "a batting slot has lost its holder";
+        if (entry.Active && holder != &entry) return "a batting slot has two holders";
     }
     for (const LineupEntry& entry : half.Fielders) {
-        if (entry.Active && IsFieldPosition(entry.Position) &&
-            ActiveFielder(half, entry.Position) != &entry) {
-            return "a position has two holders";
-        }
+        if (!IsFieldPosition(entry.Position)) continue;
+        const LineupEntry* holder = ActiveFielder(half, entry.Position);
+        if (holder == nullptr) return "a position has lost its holder";
+        if (entry.Active && holder != &entry) return "a position has two holders";
     }
     return {};
 }

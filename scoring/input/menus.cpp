@@ -4,6 +4,7 @@
 
 #include "scoring/book/cursor.h"
 #include "scoring/book/fielding.h"
+#include "scoring/book/plays.h"
 #include "scoring/book/runners.h"
 #include "scoring/book/substitutions.h"
 #include "scoring/input/roster.h"
@@ -32,6 +33,12 @@ Result<> CheckSwap(const GameRecord& game, POSITION first, POSITION second) {
     return {};
 }
 
+// Without a batter the scorer is asked for him instead.
+bool RequireBatter(ScoringState& state) {
+    AskForBatterIfMissing(state);
+    return state.gameMode != SetBatter;
+}
+
 }  // namespace
 
 void OpenPositionMenu(ScoringState& state, POSITION position) {
@@ -56,7 +63,11 @@ void onBatterButton(ScoringState& state) {
 }
 
 void onRenameBatter(ScoringState& state) {
-    if (getCurrentAtBat(state.currentGame).Batter) SetMode(state, RenameBatter);
+    if (RequireBatter(state)) SetMode(state, RenameBatter);
+}
+
+void onAddRBI(ScoringState& state) {
+    if (RequireBatter(state)) AddLoggedRBI(state.currentGame);
 }
 
 void onAssignFielder(ScoringState& state) {
@@ -69,6 +80,7 @@ void onRemovePosition(ScoringState& state) {
 }
 
 void onErrorExtendedAtBat(ScoringState& state) {
+    if (!RequireBatter(state)) return;
     ChargeOtherError(state.currentGame, state.positionToSwap);
     SetMode(state, SmallListOtherErrorType);
 }

@@ -12,6 +12,7 @@ void OpenRunnerMenu(ScoringState& state, int base);
 // The batting team's roster while the order is being built, else the batter's menu.
 void onBatterButton(ScoringState& state);
 void onRenameBatter(ScoringState& state);
+void onAddRBI(ScoringState& state);
 
 // For the position whose label was tapped.
 void onAssignFielder(ScoringState& state);

@@ -5,6 +5,7 @@
 #include "scoring/book/cursor.h"
 #include "scoring/book/identity.h"
 #include "scoring/input/saving.h"
+#include "scoring/input/tap_targets.h"
 
 namespace tallyvane {
 namespace {
@@ -24,7 +25,7 @@ Side SideConcerned(const ScoringState& state) {
 }
 
 PlayerId PlayerConcerned(const ScoringState& state) {
-    if (state.gameMode == RenameFielder) return getCurrentFielder(state.currentGame, state.positionToSwap);
+    if (state.gameMode == RenameFielder) return LabelledFielder(state.currentGame, state.positionToSwap);
     return getCurrentAtBat(state.currentGame).Batter.value_or(LineupEntry{});
 }
 

@@ -2,7 +2,6 @@
 
 #include "scoring/book/cursor.h"
 #include "scoring/book/fielding.h"
-#include "scoring/book/plays.h"
 #include "scoring/book/runners.h"
 #include "scoring/input/menus.h"
 #include "scoring/input/play_entry.h"
@@ -122,8 +121,6 @@ void onPassedBall(ScoringState& state) { AdvanceOnPassedBall(state.currentGame, 
 void onPickoffAttempt(ScoringState& state, ACTIONS throwToFirst) {
     RecordPickoffAttempt(state.currentGame, state.runnerAtBatIndex, throwToFirst);
 }
-
-void onAddRBI(ScoringState& state) { AddLoggedRBI(state.currentGame); }
 
 constexpr std::array kFielderMenu{
     MenuRow{"Swap Fielder", With<SetMode, GetSwapFielder>},

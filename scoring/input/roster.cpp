@@ -201,7 +201,7 @@ void onEndOfLineup(ScoringState& state) {
         return state.services.alerts.Tell("You must have at least 1 batter before you can end the lineup.");
     }
     state.batterLabelIsTight = true;
-    SetMode(state, GAME_MODE::PlayBall);
+    AskForBatterIfMissing(state);
 }
 
 void onDHSwitch(ScoringState& state) {

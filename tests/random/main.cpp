@@ -1,0 +1,135 @@
+// random_touches SEED STEPS: scores games by chance, and checks them as it goes. The games have the seeds
+// SEED, SEED + 1 and so on, so one that fails can be played again alone.
+
+#include <fmt/core.h>
+
+#include <bitset>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "core/record_json.h"
+#include "reports/score_sheet.h"
+#include "reports/show_stats.h"
+#include "scoring/book/cursor.h"
+#include "scoring/view/field_view.h"
+#include "scoring/view/history_view.h"
+#include "scoring/view/prompt_view.h"
+#include "scoring/view/roster_view.h"
+#include "scoring/view/score_board_view.h"
+#include "tests/random/random_scorer.h"
+
+namespace tallyvane {
+namespace {
+
+constexpr int kModes = 47;
+constexpr int kMostStepsToPlayBall = 100;
+
+struct Tally {
+    long steps = 0;
+    int games = 0;
+    int reports = 0;
+    int deepestInning = 0;
+    std::bitset<256> modes;
+};
+
+void Require(bool condition, const char* fault) {
+    if (!condition) throw std::runtime_error(fault);
+}
+
+// What the mode is about has to be there.
+void CheckMode(const ScoringState& state) {
+    using enum GAME_MODE;
+    const GameRecord& game = state.currentGame;
+    const GAME_MODE mode = state.gameMode;
+    const AtBatRecord& shown = getCurrentAtBat(game);
+    const bool needsRoster = IsOneOf(mode, AddNewPlayerToRoster, GetSubFielder, GetSubBatter, GetPinchHitter,
+                                     GetPinchRunner, GetCourtesyRunner, SetDHBatter);
+    Require(IsSettingUp(mode) || needsRoster == state.roster.has_value(),
+            "the roster does not suit the mode");
+    Require(mode != SetBatter || !shown.Batter, "a batter is asked for who is there");
+    Require(!shown.Batter || shown.Batter->BattingOrder == game.SelectedBattingSlot,
+            "the slot is not the batter's");
+    if (IsRunnerPrompt(mode) || IsOneOf(mode, SmallListUpdateRunner, SmallListRunnerOut,
+                                        SmallListRunnerAdvance, GetPinchRunner, GetCourtesyRunner)) {
+        Require(IsRunnerOnBase(getAtBat(game, state.runnerAtBatIndex)),
+                "the runner in question is not on base");
+    }
+}
+
+// Nothing is asked of the result: what counts is that any state can be drawn.
+void DeriveViews(const ScoringState& state) {
+    DrawCurrentAtBat(state);
+    DrawSmallAtBats(state.currentGame, HistoryOf::HalfInning);
+    DrawSmallAtBats(state.currentGame, HistoryOf::Batter);
+    DrawScoreBoard(state);
+    DrawRoster(state);
+    ShowMessage(state);
+}
+
+void CheckFiles(Scorer& scorer) {
+    GameRecord game = scorer.Game();  // a report fills in what is missing
+    Require(DecodeGame(EncodeGame(game)) == game, "the game does not read back as it was written");
+    Require(static_cast<bool>(ShowStats(game, scorer.rules, scorer.documents, "Game.gam")), "no statistics");
+    for (const Side side : {Side::HOME, Side::VISITOR, Side::BOTH}) {
+        Require(!ScoreSheetSvg(game, side, scorer.rules, "").empty(), "no score sheet");
+    }
+}
+
+void CountStep(RandomScorer& random, Tally& tally) {
+    const ScoringState& state = random.Screen().State();
+    CheckMode(state);
+    if (++tally.steps % 5 == 0) DeriveViews(state);
+    tally.modes.set(static_cast<std::size_t>(state.gameMode));
+    tally.deepestInning = std::max(tally.deepestInning, state.currentGame.DisplayInningIndex);
+}
+
+void ReturnToPlayBall(RandomScorer& random, Tally& tally) {
+    for (int step = 0; !random.IsAtPlayBall(); ++step) {
+        Require(step < kMostStepsToPlayBall, "there is no way back to PlayBall");
+        random.StepTowardsPlayBall();
+        CountStep(random, tally);
+    }
+}
+
+void PlayGame(std::uint32_t seed, long lastStep, Tally& tally) {
+    RandomScorer random(seed);
+    // Short games are cheap, and their lineups are still in the making, where most can go wrong.
+    const int length = random.Between(1, random.OneIn(8) ? 4000 : 1000);
+    for (int step = 0; step < length && tally.steps < lastStep; ++step) {
+        random.Step();
+        CountStep(random, tally);
+        if (random.OneIn(100)) ReturnToPlayBall(random, tally);
+        if (random.OneIn(1500)) {
+            CheckFiles(random.Screen());
+            ++tally.reports;
+        }
+    }
+    ++tally.games;
+}
+
+int Run(std::uint32_t seed, long steps) {
+    Tally tally;
+    for (; tally.steps < steps; ++seed) {
+        const long before = tally.steps;
+        try {
+            PlayGame(seed, steps, tally);
+        } catch (const std::exception& fault) {
+            fmt::print(stderr, "seed {}, step {}: {}\n", seed, tally.steps - before + 1, fault.what());
+            return EXIT_FAILURE;
+        }
+    }
+    fmt::print("{} steps in {} games, {} sets of reports, {} of {} modes, deepest inning {}\n", tally.steps,
+               tally.games, tally.reports, tally.modes.count(), kModes, tally.deepestInning);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace tallyvane
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fmt::print(stderr, "usage: random_touches SEED STEPS\n");
+        return EXIT_FAILURE;
+    }
+    return tallyvane::Run(std::strtoul(argv[1], nullptr, 10), std::strtol(argv[2], nullptr, 10));
+}

@@ -1,0 +1,135 @@
+#include "tests/scoring/cases.h"
+
+namespace tallyvane {
+namespace {
+
+using enum GAME_MODE;
+
+// The bottom of the 1st, at "Select Batter Button".
+const std::string kNoBatterYet = "hold next; field; Auto Fill; Yes; fielders done; ";
+
+TEST(Innings, NextAndPrevMoveThroughTheGame) {
+    ExpectCases(Display, {
+                             {"K; next", "T1.2 slot 2 nobody" + Asking(SetBatter) + " roster"},
+                             {"K; next; field", "T1.1 slot 1 V1"},
+                             {"K; up; prev; prev; next", "T1.2 slot 2 V2"},
+                             {"K; up; K; up; K; next; Yes; next", "B1.1 slot 1 nobody" + Asking(SetFielders)},
+                             {"K; up; K; up; K; hold next; No; V4", "T1.4 slot 4 V4"},
+                             {"side out; side out", "T2.1 slot 4 V4"},
+                             {kThreeInnings, "T4.1 slot 1 V1"},
+                             {"K; up; K; up; single; up; ball; runner 1; PickedOff; done; up; side out",
+                              "T2.1 slot 4 V4"},
+                             {"side out; side out; hold prev", "B1.3 slot 3 H3"},
+                             {"K; up; hold prev", "T1.1 slot 1 V1"},
+                             {"side out; side out; hold top 1; Yes", "T1.3 slot 3 V3"},
+                             {"side out; side out; hold top 1; Yes; next; Yes", "B1.1 slot 1 H1"},
+                             {"side out; side out; hold bottom 2; hold top 3; next; field", "T2.1 slot 4 V4"},
+                         });
+    ExpectCases(
+        Half, {{"single; up; up; hold next; hold prev", "V1 Single@1 hit"}, {"hold next; hold prev", "V1"}});
+}
+
+TEST(Innings, ASecondOnTheClockIsNotYetAHoldOfNext) {
+    Scorer scorer;
+    scorer.Play("start; K").Press(Control::Next, 1);
+    EXPECT_TRUE(scorer.Game().TopHalf);
+}
+
+TEST(Innings, QuestionsNameWhatTheyAreAbout) {
+    ExpectCases(LastAlert, {
+                               {"K; up; K; up; K; next", "3 Outs, Advance to Next Half Inning ?"},
+                               {"side out; side out; hold prev; next; No",
+                                "AtBats have already been scored in the next inning.  You'll have to delete "
+                                "this inning via the Menu Bar to "
+                                "add additional AtBats to the current inning."},
+                               {kThreeInnings + "hold bottom 3", "Move to bottom of the 3rd ?"},
+                               {"side out; delete", "Delete the Bottom of the 1st Inning ?"},
+                               {"side out; side out; delete", "Delete the Top of the 2nd Inning ?"},
+                               {kNoBatterYet + "batter; End Of Lineup",
+                                "You must have at least 1 batter before you can end the lineup."},
+                           });
+}
+
+TEST(Innings, AnAtBatWithoutABatterAsksForItsOwnTeamsNext) {
+    const std::string asked = " nobody" + Asking(SetBatter);
+    ExpectCases(
+        Display,
+        {
+            {kNoBatterYet + "batter; field", "B1.1 slot 1" + asked},
+            {kNoBatterYet + "reopen; next", "B1.1 slot 1" + asked + " roster"},
+            {"K; up; K; " + kNoBatterYet + "reopen; hold next; batter; V3; hold next", "B2.1 slot 1" + asked},
+            {"K; up; K; " + kNoBatterYet + "reopen; hold next; hold prev", "B1.1 slot 1 nobody"},
+            {"K; up; K; " + kNoBatterYet + "hold top 1; Yes; hold bottom 1; Yes", "B1.1 slot 1 nobody"},
+            {"K; up; K; " + kNoBatterYet + "reopen; hold next; delete; Yes", "B1.1 slot 1 nobody"},
+            {"K; next; reopen", "T1.1 slot 1 V1"},
+            {kNoBatterYet + "reopen; C; Error Extended Life of AtBat", "B1.1 slot 1" + asked},
+            // The order is closed in an inning that was begun before its first batter was named.
+            {kNoBatterYet + "reopen; hold next; hold next; hold bottom 1; Yes; batter; H1; K; hold bottom 2; "
+                            "Yes; batter; End Of Lineup",
+             "B2.1 slot 1" + asked},
+        });
+}
+
+TEST(Innings, AMoveEndsTheOpenListOrPrompt) {
+    ExpectCases(Display,
+                {
+                    {"K; up; prev; SS; next", "T1.2 slot 2 V2"},
+                    {"single; up; first; prev", "T1.1 slot 1 V1"},
+                    {"single; up; single; prev", "T1.1 slot 1 V1"},
+                    {"side out; out; GroundOut; hold top 1; Yes", "T1.3 slot 3 V3"},
+                    {"side out; single; runner 1; delete; Yes", "T1.3 slot 3 V3"},
+                    {"SS; Sub Fielder; hold undo; tweet; batter; hold Hosts; next; field", "T1.1 slot 1 V1"},
+                });
+}
+
+TEST(Innings, TheEndOfALineupIsUndoneOnlyWhileNothingFollowsIt) {
+    const std::string closed = "K; up; K; next; End Of Lineup; ";
+    ExpectCases(Display,
+                {
+                    {closed + "undo; Yes; next", "T1.3 slot 3 nobody" + Asking(SetBatter) + " roster"},
+                    {closed + "undo; No; next", "T1.4 slot 2 V2"},
+                    {closed + "next; ball; prev; undo; next", "T1.4 slot 2 V2"},
+                    {kThreeInnings + "undo; Yes", "T4.1 slot 10 nobody" + Asking(SetBatter)},
+                });
+}
+
+TEST(Deletion, TakesBackTheChangesMadeDuringTheHalfAndNoOthers) {
+    const std::string top = kThreeInnings +
+                            "SS; Sub Fielder; H10; LF; Swap Fielder and Batting Order; RF; "
+                            "batter; Substitute Batter; V10; side out; ";
+    const std::string bottom =
+        "C; Sub Fielder; V11; 1B; Swap Fielder and Batting Order; 2B; batter; Substitute Batter; H11; "
+        "single; runner 1; Pinch Runner; H12; ";
+    ExpectCases(Changes(Side::HOME),
+                {
+                    {top + bottom + "delete; Yes", "bats 6:H10 7:H9 9:H7 fields SS:H10 LF:H9 RF:H7"},
+                    {top + bottom + "delete; Yes; delete; Yes", "bats fields"},
+                });
+    ExpectCases(Changes(Side::VISITOR), {
+                                            {top + bottom + "delete; Yes", "bats 1:V10 fields P:V10"},
+                                            {top + bottom + "delete; Yes; delete; Yes", "bats fields"},
+                                        });
+}
+
+TEST(Deletion, BringsBackAFielderWhoWasOverwritten) {
+    Scorer scorer;
+    scorer.Play("start; " + kThreeInnings + "side out").State().removedPositions = {};
+    scorer.Play("SF; Assign Fielder to Position; >>; V10; fielders done");
+    EXPECT_EQ(Changes(Side::VISITOR)(scorer), "bats fields P:V10");
+    EXPECT_EQ(Changes(Side::VISITOR)(scorer.Play("delete; Yes")), "bats fields");
+}
+
+TEST(Deletion, LeavesAGameThatCanGoOn) {
+    ExpectCases(Display,
+                {
+                    {"K; delete; Yes", "T1.1 slot 1 V1"},
+                    {"side out; side out; hold top 1; Yes; delete; Yes; hold top 2", "T1.3 slot 3 V3"},
+                    {"side out; K; next; End Of Lineup; delete; Yes; up; K; next",
+                     "B1.2 slot 2 nobody" + Asking(SetBatter) + " roster"},
+                    {"side out; side out; side out; K; up; delete; Yes; next; Yes",
+                     "B2.1 slot 4 nobody" + Asking(SetBatter)},
+                });
+}
+
+}  // namespace
+}  // namespace tallyvane

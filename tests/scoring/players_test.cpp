@@ -1,0 +1,196 @@
+#include <fmt/core.h>
+
+#include "scoring/book/cursor.h"
+#include "scoring/input/name_panel.h"
+#include "scoring/input/roster.h"
+#include "tests/scoring/cases.h"
+
+namespace tallyvane {
+namespace {
+
+std::string Listed(Scorer& scorer) {
+    std::string names;
+    for (const int n : ListedPlayers(scorer.State()))
+        names += Nth(rosterTeam(scorer.State()).Players, n).Name.Text() + " ";
+    return names;
+}
+
+std::string DesignatedHitters(Scorer& scorer) {
+    const auto of = [](const TeamRecord& team) {
+        return team.UsingDH == true ? team.DH->Name.Text() : "none";
+    };
+    return of(scorer.Game().Visitor) + " " + of(scorer.Game().Home);
+}
+
+TEST(Fielders, AreSetInTurnAndOverwrittenInPlace) {
+    Scorer scorer;
+    scorer.Play("field; H1; H2; >>; H4; <<; <<; H3; <<; <<; <<; H10");
+    const HalfInningRecord& half = getCurrentHalfInning(scorer.Game());
+    EXPECT_EQ(half.NumberOfFielders, 4);
+    EXPECT_EQ(PositionLabelText(scorer.State(), POSITION::FirstBase), "#3 H3");
+    EXPECT_EQ(PositionLabelText(scorer.State(), POSITION::ShortStop), "ShortStop");
+    EXPECT_EQ(Pitchers(scorer), "H10");
+}
+
+TEST(Fielders, WhoAreNamedLateTakeOverThePlaysOfTheirPosition) {
+    Scorer scorer;
+    scorer.Play(
+        "field; fielders done; batter; V1; 6-3; up; SS; Assign Fielder to Position; H6; fielders done");
+    scorer.Play("P; Assign Fielder to Position; H1; fielders done");
+    EXPECT_EQ(getAtBat(scorer.Game(), 1).Fielders.front().Name, "H6");
+    EXPECT_EQ(Pitchers(scorer), "H1 | H1");
+}
+
+TEST(Fielders, AutoFillInventsWhomTheRosterLacks) {
+    Scorer scorer;
+    scorer.Open({});
+    scorer.Play("field; 0");
+    scorer.Do(NewPlayer{{{"Ann", 2}, POSITION::Catcher, "LH", "LH"}});
+    scorer.Play("0").Do(NewPlayer{{{"Ann", "2"}}});
+    scorer.Play("Auto Fill; Yes");
+    EXPECT_EQ(Count(scorer.Game().Home.Players), 9);
+    EXPECT_EQ(PositionLabelText(scorer.State(), POSITION::Catcher), "#2 Ann");
+    EXPECT_EQ(PositionLabelText(scorer.State(), POSITION::FirstBase), "#3 Player 2");
+    EXPECT_EQ(PositionLabelText(scorer.State(), POSITION::ShortField), "ShortField");
+}
+
+TEST(Roster, ListsThoseWhoMayComeIn) {
+    ExpectCases(Listed, {
+                            {"SS; Sub Fielder; H10; SS; Sub Fielder", "H6 H11 H12 H13 H14 "},
+                            {kThreeInnings + "batter; Pinch Hitter; V10; batter; Substitute Batter",
+                             "V11 V12 V13 V14 "},
+                            {"K; next; V12; hold next; field; Auto Fill; Yes; fielders done; batter; H1; DH; "
+                             "Assign Batter to DH Position",
+                             "V12 "},
+                        });
+    Scorer scorer;
+    scorer.Play("start; SS; Sub Fielder").Do(DeleteRosterRow{2});
+    EXPECT_EQ(Listed(scorer), "H10 H12 H13 H14 ");
+}
+
+TEST(Roster, HintsAtTheTenthSlot) {
+    Scorer scorer;
+    scorer.Play(
+        "start; side out; side out; side out; side out; side out; K; up; K; up; K; next; Yes; batter; field");
+    EXPECT_TRUE(IsOnShow(scorer.State(), Control::Hint));
+    EXPECT_FALSE(scorer.Play("hint; field").State().roster);
+}
+
+TEST(DesignatedHitter, ComesAndGoes) {
+    const std::string named = "K; next; DH ?; V10; ";
+    const std::string inField = "hold next; field; Auto Fill; Yes; fielders done; batter; H1; ";
+    ExpectCases(DesignatedHitters,
+                {
+                    {named + "up", "V10 none"},
+                    {"K; next; DH ?; field; next; V10", "none none"},
+                    {"K; next; DH ?; field; batter; Substitute Batter; V10", "none none"},
+                    {named + "batter; Pinch Hitter; V11", "V11 none"},
+                    {named + "single; runner 1; Pinch Runner; V11", "V11 none"},
+                    {named + inField + "DH; Sub Fielder; V11", "V11 none"},
+                    {named + inField + "DH; Sub Fielder; V11; delete; Yes", "V10 none"},
+                    {"K; next; V10; " + inField + "DH; Assign Batter to DH Position; V10", "V10 none"},
+                });
+}
+
+TEST(Substitutions, ChangeTheLineupAndTheFieldAlsoInLaterInnings) {
+    const std::string backInThird = kThreeInnings + "hold top 3; Yes; ";
+    const std::string swapped = kThreeInnings + "P; Swap Fielder; C; ";
+    ExpectCases(
+        Changes(Side::HOME),
+        {
+            {backInThird + "SS; Sub Fielder; H10", "bats 6:H10 fields SS:H10"},
+            {backInThird + "SS; Swap Fielder; 2B", "bats fields 2B:H6 SS:H4"},
+            {backInThird + "SS; Swap Fielder and Batting Order; 2B", "bats 4:H6 6:H4 fields 2B:H6 SS:H4"},
+            {swapped + "P; Swap Fielder; C; P; Swap Fielder; C", "bats fields P:H2 C:H1"},
+            {swapped + "side out; batter; Substitute Batter; H10", "bats 1:H10 fields P:H2 C:H10"},
+            {swapped + "side out; batter; Pinch Hitter; H10", "bats 1:H10 fields P:H2 C:H1"},
+            {swapped + "side out; single; runner 1; Pinch Runner; H10", "bats 1:H10 fields P:H2 C:H10"},
+            {kThreeInnings + "side out; single; runner 1; Courtesy Runner; H10", "bats fields"},
+        });
+    ExpectCases(Changes(Side::VISITOR),
+                {
+                    {kThreeInnings + "single; runner 1; Pinch Runner; V10", "bats 1:V10 fields P:V10"},
+                    {backInThird + "batter; Substitute Batter; V10", "bats 9:V10 fields RF:V10"},
+                    {backInThird + "batter; Pinch Hitter; V10", "bats fields"},
+                });
+}
+
+TEST(Substitutions, AFielderWhoDoesNotBatIsReplacedOnlyInTheField) {
+    Scorer scorer;
+    scorer.Play("start; SS; Sub Fielder; H10");
+    EXPECT_TRUE(getCurrentInning(scorer.Game()).Bottom.Batters.empty());
+}
+
+TEST(Substitutions, NameTheNewcomerInTheAtBats) {
+    ExpectCases(Half,
+                {
+                    {"ball; batter; Pinch Hitter; V10", "V10 1-0"},
+                    {"single; batter; Pinch Hitter; V10", "V1/V10 Single@1 hit"},
+                    {"single; up; runner 1; Pinch Runner; V10", "V1/V10 Single@1 hit | V2"},
+                    {"single; up; runner 1; Courtesy Runner; V10", "V1/V10 Single@1 hit | V2"},
+                    {kThreeInnings + "side out; hold prev; P; Sub Fielder; H10; hold bottom 4; Yes", "H10"},
+                });
+}
+
+TEST(Substitutions, LeaveEachPitchWithWhoeverThrewIt) {
+    const auto sub = [](int n) { return fmt::format("P; Sub Fielder; H{}; ", n); };
+    ExpectCases(Pitchers,
+                {
+                    {"K; up; " + sub(10) + "K; up", "H1 | H10 | H10"},
+                    {"ball; ball; " + sub(10) + "K; up", "H1..2 H10 | H10"},
+                    {"ball; " + sub(10) + "ball; " + sub(11) + "ball; " + sub(12), "H1..1 H10..2 H12"},
+                    {"ball; ball; " + sub(10) + "undo", "H1..1 H10"},
+                    {"ball; " + sub(10) + "undo", "H10"},
+                    {"ball; " + sub(10) + "batter; Pinch Hitter; V10", "H1..1 H10"},
+                    {"K; up; P; Swap Fielder; SS; K; up", "H1 | H6 | H6"},
+                    {"ball; up; prev; SS; Swap Fielder; P", "H1..1 H6 | H6"},
+                });
+}
+
+TEST(Substitutions, EachHaveARestorationPoint) {
+    ExpectCases(RestorationNames,
+                {
+                    {"SS; Sub Fielder; H10", "SubFielder, H6 (SS) T 1st"},
+                    {"side out; batter; Pinch Hitter; H10", "SubBatter, H10 Bottom of the 1st"},
+                    {"single; runner 1; Pinch Runner; V10; runner 1; Courtesy Runner; V11",
+                     "SubRunner, V10 Top of the 1st"},
+                    {"LF; Swap Fielder; C", "SwapFielders, LF and C Top of the 1st"},
+                    {"LF; Swap Fielder; LF; LF; Swap Fielder; DH", ""},
+                    {"batter; Pinch Hitter; V10; side out; DH; Assign Batter to DH Position; V10",
+                     "SubBatter, V10 Top of the 1st | SetDHBatter, V10Bottom of the 1st"},
+                });
+}
+
+TEST(Substitutions, SwapsThatCannotBeAreExplained) {
+    ExpectCases(LastAlert,
+                {
+                    {"LF; Swap Fielder; DH",
+                     "Sorry, you cannot swap with the DH.  Please use the 'Sub Fielder' function to "
+                     "substitute these two players."},
+                    {"K; up; SS; Sub Fielder; H10; prev; LF; Swap Fielder; SS",
+                     "Sorry, you cannot swap with a fielder who leaves his position later in this inning."},
+                });
+}
+
+TEST(Renames, ReachEveryRecordOfThePlayerOrTeam) {
+    Scorer scorer;
+    scorer.Play("start; " + kThreeInnings +
+                "C; Rename Player; name Bo 17; batter; Rename Player; name Al 3; hold Hosts; name Owls");
+    const GameRecord& game = scorer.Game();
+    EXPECT_EQ(Changes(Side::HOME)(scorer), "bats 2:Bo fields C:Bo");
+    EXPECT_EQ(Changes(Side::VISITOR)(scorer), "bats 1:Al fields P:Al");
+    EXPECT_EQ(Nth(game.Home.Players, 2).UniformNumber, "17");
+    EXPECT_EQ(game.Innings.front().Top.AtBats.front().Fielders.front().Name, "Bo");
+    EXPECT_EQ(game.Innings.front().Bottom.AtBats.front().ResponsiblePitcher.Name, "Al");
+    EXPECT_EQ(game.Home.TeamInfo.TeamName, "Owls");
+}
+
+TEST(Renames, ConcernThePitcherOnTheLabel) {
+    Scorer scorer;
+    scorer.Play(
+        "start; K; up; P; Sub Fielder; H10; K; up; P; Sub Fielder; H11; prev; prev; P; Rename Player");
+    EXPECT_EQ(InitialNameFields(scorer.State()).name, "H1");
+}
+
+}  // namespace
+}  // namespace tallyvane

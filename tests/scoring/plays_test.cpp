@@ -1,0 +1,210 @@
+#include "scoring/book/cursor.h"
+#include "tests/scoring/cases.h"
+
+namespace tallyvane {
+namespace {
+
+using enum GAME_MODE;
+
+TEST(Pitches, AreLoggedWithTheirCount) {
+    ExpectCases(
+        Log, {
+                 {"box 1; box 2; box 2", "aStrike 0-0, aStrike 0-1, aStrike 0-2, anOut 0-2"},
+                 {"box 3; box 4; box 5; box 5", "aBall 0-0, aBall 1-0, aBall 2-0, aBall 3-0, anOnBase 3-0"},
+                 {"box 2; box 4; box 1; box 1; box 3; box 3; box 5", "aStrike 0-0, aBall 0-1"},
+                 {"foul; foul; foul", "aStrike 0-1, aStrike 0-2, aFoul 0-2"},
+                 {"ball; walk", "aBall 0-0, aBall 2-0, aBall 3-0, aBall 4-0, anOnBase 3-0"},
+                 {"strike; K", "aStrike 0-0, aStrike 0-2, aStrike 0-2, anOut 0-2"},
+             });
+}
+
+TEST(Pitches, NeedABatterAtThePlate) {
+    ExpectCases(Log, {
+                         {"single; strike; ball; foul", "anOnBase 0-0"},
+                         {"6-3; strike; ball; foul", "anOut 0-0"},
+                         {"hold next; field; Auto Fill; Yes; fielders done; reopen; strike; ball; foul", ""},
+                     });
+}
+
+TEST(Pitches, DecideTheAtBatByTheLeaguesCount) {
+    ExpectCases(Half, {{"box 1", "V1 StrikeOut#1 2n"}, {"box 3", "V1 BaseOnBalls@1"}},
+                {.StrikesPerOut = 1, .BallsPerWalk = 1});
+    ExpectCases(Half,
+                {{"box 1; box 2", "V1 0-1 StrikeOut#1 2n"}, {"box 3; box 4; box 5", "V1 2-0 BaseOnBalls@1"}},
+                {.StrikesPerOut = 2, .BallsPerWalk = 3});
+    ExpectCases(Half,
+                {{"box 1; box 2; box 2", "V1 0-3"}, {"box 1; box 2; box 2; box 2", "V1 0-3 StrikeOut#1 2n"}},
+                {.StrikesPerOut = 4});
+}
+
+TEST(Plays, PutTheBatterOnBase) {
+    ExpectCases(
+        Half, {
+                  {"homer", "V1 HomeRun@4 ER RBI1 hit"},
+                  {"second; TieBreakerRule; field", "V1 TieBreakerRule@2"},
+                  {"first; Error; field; SS; Bobble; field", "V1 Error@1 E6:Bobble hit"},
+                  {"first; Error; SS; field", "V1 Error@1 E6"},
+                  {"first; AssistWithError; SS; 1B; FieldingError; field",
+                   "V1 AssistWithError@1 E3:FieldingError 6a hit"},
+                  {"first; AssistWithError; field; 1B; Bobble; field", "V1 AssistWithError@1 E3:Bobble hit"},
+                  {"single; second", "V1 Single@1 hit"},
+                  {"C; Error Extended Life of AtBat; PopFoulError", "V1 X2:PopFoulError"},
+              });
+}
+
+TEST(Plays, MoveTheRunners) {
+    ExpectCases(
+        Half, {
+                  {"triple; up; single; third; up; first; HitByPitch",
+                   "V1 Triple@3 hit | V2 Single@2 >BattedForward hit | V3 HitByPitch@1"},
+                  {"triple; up; walk; up; walk; up; ball; ball; ball; ball",
+                   "V1 Triple@4 >WalkedForward ER hit | V2 3-0 BaseOnBalls@3 >WalkedForward >WalkedForward | "
+                   "V3 3-0 BaseOnBalls@2 >WalkedForward | V4 3-0 BaseOnBalls@1 RBI1"},
+                  {"double; up; homer",
+                   "V1 Double@4 >BattedForward >BattedForward ER hit | V2 HomeRun@4 ER RBI2 hit"},
+                  {"triple; up; home; InsideParkHomeRun; field",
+                   "V1 Triple@3 hit | V2 InsideParkHomeRun@4 ER RBI1 hit"},
+                  {"triple; up; E6; home",
+                   "V1 Triple@4 >PreviousError UE hit | V2 Error@1 E6:FieldingError RBI1 hit"},
+                  {"triple; up; first; DroppedThirdStrikeWildPitch; home",
+                   "V1 Triple@4 >PreviousWildPitch ER hit | V2 DroppedThirdStrikeWildPitch@1 D2 RBI1"},
+                  {"triple; up; 6-3; second", "V1 Triple@2 hit | V2 GroundOut#1 6a-3p hit"},
+                  {"triple; runner 3; StolenBase", "V1 Triple@4 >StolenBase ER hit"},
+                  {"triple; runner 3; PassedBall", "V1 Triple@4 >PassedBall E2:PassedBallError UE hit"},
+                  {"triple; up; single; third; up; runner 1; Other Advance; AssistWithErrorRunner; SS; "
+                   "Bobble; C; home",
+                   "V1 Triple@4 >PreviousError UE hit | V2 Single@2 >AssistWithErrorRunner E6:Bobble 2a hit "
+                   "| V3 RBI1"},
+              });
+    ExpectCases(
+        Half,
+        {{"third; Triple; up; first; Single; home", "V1 Triple@4 >BattedForward ER | V2 Single@1 RBI1"}},
+        {.PromptForHitTo = false});
+    ExpectCases(Log, {{"double; runner 2; Pick Off Att Pitcher; runner 2; Pick Off Att Catcher",
+                       "anOnBase 0-0, aPickoffThrowSecond 0-0, aCatcherPickoffAttemptSecond 0-0"}});
+}
+
+TEST(Plays, PutRunnersOut) {
+    const std::string corners = "triple; up; single; third; up; ";
+    ExpectCases(Half,
+                {
+                    {"single; up; runner 1; CaughtStealing; C; 3B; undo; SS; done",
+                     "V1 Single@1 CaughtStealing#1 2a-6p hit | V2"},
+                    {"double; out; MissedBase", "V1 Double@2 MissedBase#1 hit"},
+                    {corners + "single; runner out; TaggedOut; LF; C; done; second",
+                     "V1 Triple@3 TaggedOut#1 7a-2p hit | V2 Single@2 >BattedForward hit | V3 Single@1 hit"},
+                    {"single; up; out; DoublePlay", "V1 Single@1 ForcedOut#1 hit | V2 DoublePlay#2"},
+                    {"double; up; out; NonForceGDP", "V1 Double@2 TaggedOut#1 hit | V2 NonForceGDP#2"},
+                    {corners + "out; DoublePlay; 1",
+                     "V1 Triple@3 TaggedOut#1 hit | V2 Single@1 hit | V3 DoublePlay#2"},
+                    {corners + "out; DoublePlay; 2",
+                     "V1 Triple@3 hit | V2 Single@1 ForcedOut#1 hit | V3 DoublePlay#2"},
+                    {corners + "out; TriplePlay",
+                     "V1 Triple@3 TaggedOut#1 hit | V2 Single@1 ForcedOut#2 hit | V3 TriplePlay#3"},
+                    {corners + "walk; up; out; TriplePlay",
+                     "V1 Triple@3 hit | V2 Single@2 >WalkedForward ForcedOut#1 hit | V3 3-0 BaseOnBalls@1 "
+                     "ForcedOut#2 | V4 TriplePlay#3"},
+                });
+}
+
+TEST(Plays, CreditTheFielders) {
+    ExpectCases(Half, {
+                          {"out; GroundOut; SS; 2B; SS; done", "V1 GroundOut#1 6-4a-6p"},
+                          {"out; DoublePlay; SS; done", "V1 DoublePlay#1 6pp"},
+                          {"out; DoublePlay; SS; 2B; 1B; done", "V1 DoublePlay#1 6a-4pa-3p"},
+                          {"out; TriplePlay; SS; done", "V1 TriplePlay#1 6ppp"},
+                          {"out; TriplePlay; SS; 1B; done", "V1 TriplePlay#1 6pa-3pp"},
+                          {"out; TriplePlay; 1B; 3B; 2B; 1B; done", "V1 TriplePlay#1 3a-5pa-4pa-3p"},
+                          {"first; AssistWithError; SS; 1B; Bobble; field; out; TaggedOut; done",
+                           "V1 AssistWithError@1 E3:Bobble TaggedOut#1 6a hit"},
+                      });
+}
+
+TEST(Plays, AreCorrectedByHand) {
+    const std::string rbi = "batter; Add RBI to this AtBat; ";
+    ExpectCases(Half, {
+                          {"homer; ER", "V1 HomeRun@4 UE RBI1 hit"},
+                          {"homer; RBI; Yes; RBI; No", "V1 HomeRun@4 ER RBI2 hit"},
+                          {"homer; RBI; Yes; RBI; Yes; RBI; Yes; RBI; Yes", "V1 HomeRun@4 ER hit"},
+                      });
+    ExpectCases(
+        Log, {{rbi + "ball", "anRBI 0-0, aBall 0-0"}, {rbi + "ball; " + rbi + rbi + rbi + rbi, "aBall 0-0"}});
+}
+
+TEST(Plays, ThatCannotBeAreExplained) {
+    ExpectCases(
+        LastAlert,
+        {
+            {"single; up; out; TriplePlay", "Not enough players on base for a Triple Play."},
+            {"homer; out", "Batter has already scored.  Undo events if you need to score him as 'Out'"},
+        });
+}
+
+TEST(Plays, AskOnlyWhatIsStillOpen) {
+    ExpectCases(Display,
+                {
+                    {"single; up; 6-3", "T1.2 slot 2 V2" + Asking(UpdateRunner)},
+                    {"single; up; K; up; K; up; 6-3", "T1.4 slot 4 V4"},
+                    {kBasesLoaded + "runner 1; Other Out; MissedBase; third; second", "T1.4 slot 4 V4"},
+                    {kBasesLoaded + "out; DoublePlay; field; next; hold prev; undo; hold undo; batter; "
+                                    "tweet; delete; hold Hosts",
+                     "T1.4 slot 4 V4" + Asking(SelectMultiOutRunner)},
+                });
+}
+
+TEST(HitLocation, FollowsTheFingerAndIsNoAnswerForARunner) {
+    Scorer scorer;
+    scorer.Play("start; single");
+    const auto drag = [&](Point from, Point to) {
+        scorer.Do(ScreenTouch{TouchPhase::Began, from});
+        scorer.Do(ScreenTouch{TouchPhase::Moved, to});
+        scorer.Do(ScreenTouch{TouchPhase::Ended, to});
+    };
+    drag({Scorer::kOutfield.x + 5, Scorer::kOutfield.y}, {300, 70});
+    EXPECT_EQ(getCurrentAtBat(scorer.Game()).HitTo->x, Scorer::kOutfield.x);
+    drag({Scorer::kOutfield.x + 4, Scorer::kOutfield.y}, {300, 70});
+    EXPECT_EQ(getCurrentAtBat(scorer.Game()).HitTo, (HitLocation{300, 70}));
+
+    scorer.Play("up; first; Bunt");
+    drag(Scorer::kOutfield, Scorer::In(baseTargets.back()));
+    EXPECT_EQ(Half(scorer), "V1 Single@1 hit | V2 Bunt@1 hit");
+    EXPECT_EQ(scorer.Mode(), UpdateRunner);
+}
+
+TEST(Undo, TakesBackAnEventWithAllThatCameWithIt) {
+    ExpectCases(
+        Half,
+        {
+            {"strike; ball; foul; foul; undo; undo", "V1 1-1"},
+            {"strike; strike; strike; undo", "V1 0-2"},
+            {"K; undo; undo; undo; undo", "V1"},
+            {"single; up; walk; undo", "V1 Single@2 >WalkedForward hit | V2 3-0"},
+            {"homer; undo", "V1"},
+            {"6-3; RBI; Yes; undo", "V1"},
+            {"first; AssistWithError; SS; 1B; Bobble; field; undo", "V1"},
+            {"first; DroppedThirdStrikePassedBall; undo", "V1"},
+            {"C; Error Extended Life of AtBat; Bobble; hold undo; Undo Last Event for this AtBat", "V1"},
+            {"single; runner 1; Courtesy Runner; V10; undo", "V1 Single@1 hit"},
+            {"single; runner 1; Other Advance; AssistWithErrorRunner; SS; Bobble; C; undo",
+             "V1 Single@1 hit"},
+            {"E6; runner 1; PassedBall; undo", "V1 Error@1 E6:FieldingError hit"},
+            {"triple; runner 3; PassedBall; undo; runner 3; StolenBase", "V1 Triple@4 >StolenBase ER hit"},
+            {"single; RBI; Yes; out; TaggedOut; RF; SS; done; undo", "V1 Single@1 RBI1 hit"},
+            {"first; AssistWithError; SS; 1B; Bobble; field; out; TaggedOut; RF; 2B; done; undo",
+             "V1 AssistWithError@1 E3:Bobble 6a hit"},
+            {"single; runner 1; PassedBall; up; 6-3; first; prev; undo",
+             "V1 Single@1 hit | V2 GroundOut#1 6a-3p hit"},
+        });
+}
+
+TEST(Undo, EndsTheQuestionsAboutWhatItTakesBack) {
+    ExpectCases(Display, {
+                             {"first; Error; undo", "T1.1 slot 1 V1"},
+                             {"single; runner 1; undo", "T1.1 slot 1 V1"},
+                             {"single; runner 1; Other Advance; ErrorRunner; undo", "T1.1 slot 1 V1"},
+                             {"SS; Swap Fielder; undo", "T1.1 slot 1 V1"},
+                         });
+}
+
+}  // namespace
+}  // namespace tallyvane

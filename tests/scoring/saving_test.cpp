@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/record_json.h"
+#include "scoring/input/end_game_dialog.h"
+#include "tests/scoring/cases.h"
+
+namespace tallyvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum EndGameDialog::Decision;
+using enum EndGameDialog::Purpose;
+
+const std::string kMakePoint = "hold undo; Create Restoration Point; ";
+const std::string kRestore = "hold undo; Restore Game to Before ...; ";
+
+class Saving : public testing::Test {
+protected:
+    // Nobody, not even root, can write a file where a folder is.
+    void Block(const std::string& name) const {
+        Unblock(name);
+        std::filesystem::create_directory(scorer.temporary.Path() / name);
+    }
+    void Unblock(const std::string& name) const { std::filesystem::remove(scorer.temporary.Path() / name); }
+
+    bool Holds(const std::string& name) const { return scorer.documents.Holds(name); }
+    std::optional<GameRecord> Saved(const std::string& name) const {
+        return DecodeGame(*scorer.documents.Read(name));
+    }
+
+    Scorer scorer;
+    bool left = false;
+    EndGameDialog dialog{scorer.State(), [this] { left = true; }};
+};
+
+TEST_F(Saving, HappensWithEachNewBatterIfItIsWanted) {
+    scorer.Play("start; K; up");
+    EXPECT_EQ(Saved("Game.gam"), scorer.Game());
+    EXPECT_NE(Saved("Game.gam"), scorer.Play("ball").Game());
+
+    Unblock("Game.gam");
+    scorer.rules.AutoSave = false;
+    scorer.Play("K; up");
+    EXPECT_FALSE(Holds("Game.gam"));
+}
+
+TEST_F(Saving, AFailureIsToldOnceUntilASaveSucceeds) {
+    scorer.Play("start").alerts.shown.clear();
+    Block("Game.gam");
+    scorer.Play("walk; up; walk; up");
+    EXPECT_THAT(scorer.alerts.shown, ElementsAre(HasSubstr("Game.gam")));
+    Unblock("Game.gam");
+    scorer.Play("walk; up");
+    Block("Game.gam");
+    scorer.Play("walk; up");
+    EXPECT_EQ(Count(scorer.alerts.shown), 2);
+}
+
+TEST_F(Saving, RemovedPositionsOutliveReopeningAndRestoring) {
+    scorer.Play("start; reopen; " + kMakePoint + "DH; Remove Position; " + kRestore + "1");
+    EXPECT_EQ(PositionLabelText(scorer.State(), POSITION::ShortField), "");
+    EXPECT_EQ(PositionLabelText(scorer.State(), POSITION::DesignatedHitter), "");
+}
+
+TEST_F(Saving, ARestorationPointIsUsedUpWithAllLaterOnes) {
+    scorer.Play("start; " + kMakePoint + "K; up; " + kMakePoint + "ball; " + kMakePoint + "K; up; " +
+                kMakePoint + kRestore + "2");
+    EXPECT_EQ(Half(scorer), "V1 0-2 StrikeOut#1 2n | V2 1-0");
+    EXPECT_EQ(RestorationNames(scorer), "Top of the 1st Inning, 1st AtBat");
+    EXPECT_FALSE(Holds("_restore_2.dat") || Holds("_restore_3.dat"));
+}
+
+TEST_F(Saving, TheTenLatestPointsAreKept) {
+    scorer.rules.AutoRestorationPts = true;
+    scorer.Play("start; " + kThreeInnings + kThreeInnings);
+    EXPECT_EQ(Count(scorer.State().restorePoints.List()), MAX_RESTORES);
+    EXPECT_EQ(scorer.State().restorePoints.List().front().Name, "Top of the 2nd Inning [auto]");
+    EXPECT_FALSE(Holds("_restore_2.dat"));
+}
+
+TEST_F(Saving, APointThatCannotBeWrittenOrReadChangesNothing) {
+    Block("_restore_1.dat");
+    EXPECT_EQ(RestorationNames(scorer.Play("start; " + kMakePoint)), "");
+    Unblock("_restore_1.dat");
+    scorer.Play(kMakePoint + "ball");
+    ASSERT_TRUE(scorer.documents.Write("_restore_1.dat", "{"));
+    EXPECT_EQ(Half(scorer.Play(kRestore + "1")), "V1 1-0");
+    EXPECT_NE(RestorationNames(scorer), "");
+}
+
+TEST_F(Saving, TheDialogOffersTheWinnersAndTheLosersPitchers) {
+    scorer.Play("start; P; Sub Fielder; H10; side out; homer");
+    dialog.EndGameStats(SAVE_AND_GO_ON);
+    dialog.onDecisionButton(Loss);
+    EXPECT_THAT(dialog.PitcherRows(), ElementsAre("V1", "None"));
+    dialog.onDecisionButton(Win);
+    EXPECT_THAT(dialog.PitcherRows(), ElementsAre());
+    dialog.onDecisionButton(Win);
+    EXPECT_THAT(dialog.PitcherRows(), ElementsAre("H1", "H10", "None"));
+    dialog.onPitcherChosen(2);
+    dialog.onSave({{"2", "5"}, "300", "Game"});
+
+    const GameRecord saved = Saved("Game.gam").value();
+    EXPECT_EQ(saved.WinningPitcher->Name, "H10");
+    EXPECT_EQ(saved.HomeScore, 1);
+    EXPECT_EQ(saved.GameInfo->Attendance, "300");
+    EXPECT_FALSE(dialog.IsOpen() || left);
+}
+
+TEST_F(Saving, TheDurationCountsFromTheStartOfTheGame) {
+    EXPECT_FALSE(dialog.Calculate());
+    EXPECT_EQ(scorer.LastAlert(), "Can't do it -- start date/time has not been set");
+    const auto since = [&](GameTime start) {  // until 1:05 PM
+        scorer.Game().GameInfo = {.date = GameDate{6, 1, 2024}, .time = start};
+        const EndGameDialog::Duration duration = dialog.EndGameStats(SAVE_AND_GO_ON).duration;
+        return duration.hours + " " + duration.minutes;
+    };
+    EXPECT_EQ(since({12, 30, "PM"}), "0 35");
+    EXPECT_EQ(since({12, 0, "AM"}), "13 5");
+    EXPECT_EQ(since({1, 55, "PM"}), "-1 10");
+}
+
+TEST_F(Saving, TheScreenIsLeftOnlyOnceTheGameHasBeenWritten) {
+    scorer.Play("start; " + kMakePoint);
+    ASSERT_TRUE(scorer.documents.Write("Other.gam", "another game"));
+    Block("Blocked.gam");
+    EXPECT_EQ(dialog.EndGameStats(EXIT_WHEN_DONE).fileName, "Game");
+
+    dialog.onSave({.fileName = "Other"});
+    EXPECT_EQ(scorer.LastAlert(), "Okay to overwrite existing game file name : Other ?");
+    EXPECT_EQ(*scorer.Play("No").documents.Read("Other.gam"), "another game");
+    dialog.onSave({.fileName = "../Other"});
+    EXPECT_THAT(scorer.LastAlert(), HasSubstr("cannot be a file name"));
+    dialog.onSave({.fileName = "Blocked"});
+    EXPECT_THAT(scorer.LastAlert(), HasSubstr("Unable to save the game file Blocked.gam"));
+    EXPECT_TRUE(dialog.IsOpen() && !left && Holds("_restore_1.dat"));
+    EXPECT_EQ(scorer.State().gameFileName, "Game.gam");
+
+    dialog.onSave({.fileName = "Other"});
+    scorer.Play("Yes");
+    EXPECT_EQ(Saved("Other.gam"), scorer.Game());
+    EXPECT_TRUE(!dialog.IsOpen() && left && !Holds("_restore_1.dat"));
+    EXPECT_EQ(scorer.State().gameFileName, "Other.gam");
+}
+
+TEST_F(Saving, ATeamIsWrittenUnderTheNameThatWasAskedAbout) {
+    const auto saveVisitorsAs = [&](const std::string& steps) {
+        dialog.onSaveTeamAs(Side::VISITOR);
+        return scorer.Play("name " + steps).LastAlert();
+    };
+    const auto teamInFile = [&] {
+        return DecodeTeam(*scorer.documents.Read("Hosts.tem"))->TeamInfo.TeamName;
+    };
+    Block("Blocked.tem");
+    dialog.EndGameStats(SAVE_AND_GO_ON);
+    EXPECT_THAT(saveVisitorsAs("a/b"), HasSubstr("cannot be a file name"));
+    EXPECT_THAT(saveVisitorsAs("Blocked"), HasSubstr("Unable to save the team file Blocked.tem"));
+    EXPECT_EQ(saveVisitorsAs("Hosts; No"), "Okay to overwrite existing team file name : Hosts ?");
+    EXPECT_EQ(teamInFile(), "Hosts");
+    saveVisitorsAs("Hosts; Yes");
+    EXPECT_EQ(teamInFile(), "Visitors");
+    EXPECT_TRUE(dialog.IsOpen());
+}
+
+}  // namespace
+}  // namespace tallyvane
