@@ -8,7 +8,7 @@
 namespace tallyvane {
 
 // "Save Game Details", with what has been typed into it so far.
-class EndGameOverlay : public Overlay {
+class EndGameOverlay : public tallyvane::Overlay {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

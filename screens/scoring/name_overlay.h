@@ -7,7 +7,7 @@
 namespace tallyvane {
 
 // The panel in which a player or a team is renamed, or a team file is given its name.
-class NameOverlay : public Overlay {
+class NameOverlay : public tallyvane::Overlay {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

@@ -13,11 +13,11 @@ class Overlays : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(StatsViewer* stats READ stats CONSTANT)
-    Q_PROPERTY(ScoreSheetViewer* scoreSheet READ scoreSheet CONSTANT)
-    Q_PROPERTY(SprayOverlay* sprayChart READ sprayChart CONSTANT)
-    Q_PROPERTY(EndGameOverlay* endGame READ endGame CONSTANT)
-    Q_PROPERTY(NameOverlay* namePanel READ namePanel CONSTANT)
+    Q_PROPERTY(tallyvane::StatsViewer* stats READ stats CONSTANT)
+    Q_PROPERTY(tallyvane::ScoreSheetViewer* scoreSheet READ scoreSheet CONSTANT)
+    Q_PROPERTY(tallyvane::SprayOverlay* sprayChart READ sprayChart CONSTANT)
+    Q_PROPERTY(tallyvane::EndGameOverlay* endGame READ endGame CONSTANT)
+    Q_PROPERTY(tallyvane::NameOverlay* namePanel READ namePanel CONSTANT)
 
 public:
     Overlays(ScoringState& state, const Services& services, std::function<void()> leaveScreen);

@@ -13,7 +13,7 @@ namespace tallyvane {
 
 // What the statistics viewer and the score-sheet viewer have in common. Their files exist only while they
 // are open; the choice of what to show lasts for the visit of the scoring screen.
-class ReportViewer : public Overlay {
+class ReportViewer : public tallyvane::Overlay {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

@@ -5,7 +5,7 @@
 namespace tallyvane {
 
 // Shows the score sheet of one team or of both.
-class ScoreSheetViewer : public ReportViewer {
+class ScoreSheetViewer : public tallyvane::ReportViewer {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

@@ -8,7 +8,7 @@
 
 namespace tallyvane {
 
-class SprayOverlay : public Overlay {
+class SprayOverlay : public tallyvane::Overlay {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

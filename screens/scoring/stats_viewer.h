@@ -5,7 +5,7 @@
 namespace tallyvane {
 
 // Shows the statistics report or one of the exports.
-class StatsViewer : public ReportViewer {
+class StatsViewer : public tallyvane::ReportViewer {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

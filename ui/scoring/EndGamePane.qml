@@ -45,14 +45,10 @@ Item {
         }
     }
 
-    onEditingChanged: if (editing) dialog.closePitcherList()
-
     // Nothing moves under a finger.
-    Binding on raised {
-        when: !pane.fingerDown
-        value: pane.editing
-        restoreMode: Binding.RestoreNone
-    }
+    onEditingChanged: if (!fingerDown) raised = editing
+    onFingerDownChanged: if (!fingerDown) raised = editing
+    onRaisedChanged: dialog.closePitcherList()
 
     Backdrop {
         gradient: Gradient {

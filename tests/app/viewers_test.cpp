@@ -1,0 +1,141 @@
+#include <QQuickItem>
+
+#include "core/scrambler.h"
+#include "tests/app/overlay_test.h"
+#include "tests/driver/sight.h"
+#include "tests/support/servers.h"
+
+namespace tallyvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+class ViewersTest : public OverlayTest {
+protected:
+    void SetDefaultServer(const FtpLogin& login, const std::string& subdir) {
+        settings.gServers = {{.host = login.host,
+                              .user = login.user,
+                              .pass = encryptString(login.password, build.scramblerShift),
+                              .subdir = subdir,
+                              .isDefault = true}};
+    }
+
+    std::vector<std::string> Reports() const { return FilesBeginning("A+b_c"); }
+};
+
+TEST_F(ViewersTest, StatisticsShowEveryFormatAndKeepTheChoice) {
+    ASSERT_TRUE(OpenGame());
+    ASSERT_TRUE(Play(kStats + "see Stats for Owls...\nabsent Visitor"));
+    EXPECT_THAT(Reports(), ElementsAre("A+b_c.html", "A+b_c_SF.csv", "A+b_c_mpH.txt", "A+b_c_mpV.txt"));
+    ASSERT_TRUE(Play(R"(
+        press MaxPreps
+        see 21|...
+        press Visitor
+        see 1|...
+        absent 21|...
+        press StatFame
+        see Relief,Bears,...
+        press Velloran
+        see Boxscore
+        press MaxPreps
+        back
+        absent StatFame
+    )"));
+    EXPECT_THAT(Reports(), IsEmpty());
+
+    ASSERT_TRUE(Play(kStats + "see 1|...\nabsent 21|...\npress Close"));
+    EXPECT_THAT(Reports(), IsEmpty());
+}
+
+TEST_F(ViewersTest, ScoreSheetKeepsItsSideAndFollowsTheGamesNewName) {
+    ASSERT_TRUE(OpenGame());
+    ASSERT_TRUE(Play(kScoreSheet + "press Home\npress Visitor"));
+    EXPECT_THAT(Reports(), ElementsAre("A+b_c.svg", "A+b_c_H.svg", "A+b_c_V.svg"));
+
+    ASSERT_TRUE(Play("back\n" + kSave + "fill Game File Name: = Final\npress Save\n" + kScoreSheet));
+    EXPECT_THAT(Reports(), IsEmpty());
+    EXPECT_THAT(FilesBeginning("Final"), ElementsAre("Final.gam", "Final_V.svg"));
+}
+
+TEST_F(ViewersTest, AReportThatCannotBeWrittenGivesAnAlertAndLeavesNothing) {
+    Block("A+b_c_mpH.txt");
+    Block("A+b_c_H.svg");
+    ASSERT_TRUE(OpenGame());
+    ASSERT_TRUE(Play(kStats + "see Unable to write the stats...\npress Ok\nabsent StatFame"));
+    EXPECT_THAT(Reports(), IsEmpty());
+
+    ASSERT_TRUE(
+        Play(kScoreSheet + "press Home\nsee Unable to write the scoresheet...\npress Ok\npress E-mail"));
+    EXPECT_EQ(App().mailer.composed.at(0).attachment.filename(), "A+b_c.svg");
+}
+
+TEST_F(ViewersTest, UploadsTheShownFileByteForByte) {
+    const FtpServer server;
+    const Folder remote = server.Files("season");
+    SetDefaultServer(server.Login(), "season");
+    ASSERT_TRUE(OpenGame());
+
+    const std::pair<std::string, const char*> uploads[]{
+        {kStats, "A+b_c.html"},
+        {"press MaxPreps\npress Visitor\n", "A+b_c_mpV.txt"},
+        {"press StatFame\n", "A+b_c_SF.csv"},
+        {"back\n" + kScoreSheet + "press Home\n", "A+b_c_H.svg"},
+    };
+    for (const auto& [choice, name] : uploads) {
+        ASSERT_TRUE(Play(choice + "press Upload\nsee Upload was successful to " + server.Login().host +
+                         "\npress Ok"));
+        EXPECT_EQ(jsonFile(name, remote), jsonFile(name, documents).value()) << name;
+    }
+}
+
+TEST_F(ViewersTest, TellsWhyAnUploadFailedAndStaysOpen) {
+    const FtpServer server;
+    SetDefaultServer({server.Login().host, server.Login().user, "wrong"}, "");
+    ASSERT_TRUE(OpenGame());
+    ASSERT_TRUE(Play(kStats + "press Upload\nsee Error occured talking to server " + server.Login().host +
+                     " ...\npress Ok"));
+
+    App().Parts().settings.gDefaultServer = 0;
+    EXPECT_TRUE(Play(R"(
+        press Upload
+        see Default server is not set.   Please see server settings in the 'Options' screen.
+        press Ok
+        see Boxscore
+    )"));
+}
+
+TEST_F(ViewersTest, MailsTheShownFile) {
+    settings.gLeagueOptions.DefaultRecipient = "coach@example.org";
+    ASSERT_TRUE(OpenGame());
+    ASSERT_TRUE(Play(kStats + "press StatFame\npress E-mail\nback\n" + kScoreSheet));
+    App().mailer.outcome = Failure{"No mail program."};
+    ASSERT_TRUE(Play("press E-mail\nsee No mail program."));
+
+    EXPECT_THAT(
+        App().mailer.composed,
+        ElementsAre(
+            FieldsAre("coach@example.org", "Tallyvane Stats",
+                      "See attached stats for the game I scored,  A b&c.gam, with Velloran Tallyvane.",
+                      folder.Path() / "A+b_c_SF.csv", "text/html"),
+            FieldsAre("coach@example.org", "Tallyvane ScoreSheet",
+                      "See attached scoresheet for the game I scored,  A b&c.gam, with Velloran Tallyvane.",
+                      folder.Path() / "A+b_c.svg", "image/svg+xml")));
+}
+
+TEST_F(ViewersTest, OnAndroidASpinnerTurnsUntilTheReportHasLoaded) {
+    build.android = true;
+    ASSERT_TRUE(OpenGame());
+    const auto spins = [this] {
+        return std::ranges::any_of(VisibleItems(*App().Window().contentItem()),
+                                   [](QQuickItem* item) { return NameOf(*item) == "Busy"; });
+    };
+    ASSERT_TRUE(Play(kStats));
+    EXPECT_TRUE(spins());
+    ASSERT_TRUE(Play("see Boxscore\npress StatFame"));
+    EXPECT_FALSE(spins());
+}
+
+}  // namespace
+}  // namespace tallyvane
