@@ -2,12 +2,20 @@
 
 namespace tallyvane {
 
-Overlays::Overlays(ScoringState& state, const Services& services, std::function<void()> leaveScreen)
+Overlays::Overlays(ScoringState& state, const Services& services, const ScoringMenu& menu,
+                   std::function<void()> leaveScreen)
     : stats_(state, services),
       scoreSheet_(state, services),
       sprayChart_(state),
       endGame_(state, std::move(leaveScreen)),
-      namePanel_(state) {}
+      namePanel_(state) {
+    using enum EndGameDialog::Purpose;
+    connect(&menu, &ScoringMenu::statsChosen, &stats_, &StatsViewer::Open);
+    connect(&menu, &ScoringMenu::scoreSheetChosen, &scoreSheet_, &ScoreSheetViewer::Open);
+    connect(&menu, &ScoringMenu::sprayChartChosen, &sprayChart_, &SprayOverlay::Open);
+    connect(&menu, &ScoringMenu::saveChosen, this, [this] { endGame_.Open(SAVE_AND_GO_ON); });
+    connect(&menu, &ScoringMenu::exitChosen, this, [this] { endGame_.Open(EXIT_WHEN_DONE); });
+}
 
 void Overlays::Refresh() {
     for (Overlay* overlay :

@@ -3,6 +3,7 @@
 #include "screens/scoring/end_game_overlay.h"
 #include "screens/scoring/name_overlay.h"
 #include "screens/scoring/score_sheet_viewer.h"
+#include "screens/scoring/scoring_menu.h"
 #include "screens/scoring/spray_overlay.h"
 #include "screens/scoring/stats_viewer.h"
 
@@ -20,7 +21,8 @@ class Overlays : public QObject {
     Q_PROPERTY(tallyvane::NameOverlay* namePanel READ namePanel CONSTANT)
 
 public:
-    Overlays(ScoringState& state, const Services& services, std::function<void()> leaveScreen);
+    Overlays(ScoringState& state, const Services& services, const ScoringMenu& menu,
+             std::function<void()> leaveScreen);
 
     StatsViewer* stats() { return &stats_; }
     ScoreSheetViewer* scoreSheet() { return &scoreSheet_; }

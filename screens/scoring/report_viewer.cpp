@@ -10,12 +10,6 @@
 
 namespace tallyvane {
 
-bool ReportViewer::AcceptOpening() {
-    if (!IsSettingUp(state_.gameMode)) return true;
-    services_.alerts.Tell("Please complete the current task and try again.");
-    return false;
-}
-
 void ReportViewer::Open() {
     HideSmallList(state_);
     open_ = Write();

@@ -30,9 +30,6 @@ public:
     ReportViewer(ScoringState& state, const Services& services, Kind kind)
         : Overlay(state), services_(services), kind_(kind) {}
 
-    // False, after an alert, while the fielders or the batter are being set.
-    bool AcceptOpening();
-
     // Stays closed, after an alert, when a file cannot be written.
     virtual void Open();
     bool isOpen() const override { return open_; }

@@ -21,7 +21,10 @@ void ScoringScene::Show() {
     SetupGame(state_, {std::move(saved), given.HomeFileName, given.VisitorFileName, given.GameInfo});
 }
 
-void ScoringScene::onSystemEvent(SystemEvent /*event*/) { AutoSave(state_); }
+void ScoringScene::onSystemEvent(SystemEvent event) {
+    AutoSave(state_);
+    if (event == SystemEvent::Exit) overlays_.CloseReports();  // which deletes their files
+}
 
 void ScoringScene::Refresh() {
     field_.Refresh();
@@ -30,6 +33,7 @@ void ScoringScene::Refresh() {
     prompt_.Refresh();
     roster_.Refresh();
     menu_.Refresh();
+    overlays_.Refresh();
 }
 
 }  // namespace tallyvane

@@ -3,6 +3,7 @@
 #include "screens/scene.h"
 #include "screens/scoring/field_part.h"
 #include "screens/scoring/history_part.h"
+#include "screens/scoring/overlays.h"
 #include "screens/scoring/prompt_part.h"
 #include "screens/scoring/roster_part.h"
 #include "screens/scoring/score_board_part.h"
@@ -21,11 +22,13 @@ class ScoringScene : public Scene {
     Q_PROPERTY(tallyvane::PromptPart* prompt READ prompt CONSTANT)
     Q_PROPERTY(tallyvane::RosterPart* roster READ roster CONSTANT)
     Q_PROPERTY(tallyvane::ScoringMenu* menu READ menu CONSTANT)
+    Q_PROPERTY(tallyvane::Overlays* overlays READ overlays CONSTANT)
 
 public:
     explicit ScoringScene(const Services& services);
 
     void Show() override;
+    void ProcessBackKey() override { overlays_.CloseReports(); }
     void onSystemEvent(SystemEvent event) override;
 
     FieldPart* field() { return &field_; }
@@ -34,6 +37,7 @@ public:
     PromptPart* prompt() { return &prompt_; }
     RosterPart* roster() { return &roster_; }
     ScoringMenu* menu() { return &menu_; }
+    Overlays* overlays() { return &overlays_; }
 
     const ScoringState& State() const { return state_; }
 
@@ -47,6 +51,7 @@ private:
     PromptPart prompt_{state_};
     RosterPart roster_{state_};
     ScoringMenu menu_{state_};
+    Overlays overlays_{state_, services_, menu_, [this] { GoTo(SceneName::index); }};
 };
 
 }  // namespace tallyvane

@@ -3,7 +3,7 @@ import QtQuick
 import Tallyvane.Ui
 
 // A list of players that pops up inside an overlay. It is on show while it has rows.
-Rectangle {
+ListFrame {
     id: popup
 
     property var rows: []
@@ -11,11 +11,9 @@ Rectangle {
     signal chosen(int row) // from 1
 
     visible: rows.length > 0
-    color: Theme.surface
-    border { width: 2; color: Theme.accent }
 
     RowList {
-        anchors { fill: parent; margins: popup.border.width }
+        anchors.fill: parent
         model: popup.rows
 
         delegate: SwipeRow {

@@ -45,4 +45,7 @@ Item {
     RosterPanel {
         part: screen.scene.roster
     }
+    OverlayStack {
+        overlays: screen.scene.overlays
+    }
 }
