@@ -80,7 +80,6 @@ TEST_F(EndGameTest, LeavesAndDropsTheRestorationPointsOnlyOnceTheGameIsWritten) 
         press Ok
         fill Game File Name: = Blocked
         press Save
-        press Yes
         see Unable to save the game file Blocked.gam...
         press Ok
         fill Game File Name: = Other
@@ -119,7 +118,6 @@ TEST_F(EndGameTest, SavesEitherTeamAndKeepsWhatHasBeenTyped) {
         press Save Home Team As...
         fill Name = Blocked
         press Confirm
-        press Yes
         see Unable to save the team file Blocked.tem...
         press Ok
         press Save Visitor Team As...

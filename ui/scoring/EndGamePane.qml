@@ -45,6 +45,8 @@ Item {
         }
     }
 
+    anchors.fill: parent
+
     // Nothing moves under a finger.
     onEditingChanged: if (!fingerDown) raised = editing
     onFingerDownChanged: if (!fingerDown) raised = editing

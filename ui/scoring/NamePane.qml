@@ -7,6 +7,7 @@ Item {
 
     required property NameOverlay panel
 
+    anchors.fill: parent
     Component.onCompleted: {
         number.text = panel.initialNumber();
         name.text = panel.initialName();

@@ -9,31 +9,33 @@ Item {
 
     required property Overlays overlays
 
+    // In Qt 6.4 a Loader cannot build a bound component.
+    component Layer: Repeater {
+        property bool open
+
+        model: open ? 1 : 0
+    }
+
     anchors.fill: parent
 
-    Loader {
-        anchors.fill: parent
-        active: stack.overlays.scoreSheet.open
-        sourceComponent: ScoreSheetPane { viewer: stack.overlays.scoreSheet }
+    Layer {
+        open: stack.overlays.scoreSheet.open
+        ScoreSheetPane { viewer: stack.overlays.scoreSheet }
     }
-    Loader {
-        anchors.fill: parent
-        active: stack.overlays.stats.open
-        sourceComponent: StatsPane { viewer: stack.overlays.stats }
+    Layer {
+        open: stack.overlays.stats.open
+        StatsPane { viewer: stack.overlays.stats }
     }
-    Loader {
-        anchors.fill: parent
-        active: stack.overlays.sprayChart.open
-        sourceComponent: SprayPane { chart: stack.overlays.sprayChart }
+    Layer {
+        open: stack.overlays.sprayChart.open
+        SprayPane { chart: stack.overlays.sprayChart }
     }
-    Loader {
-        anchors.fill: parent
-        active: stack.overlays.endGame.open
-        sourceComponent: EndGamePane { dialog: stack.overlays.endGame }
+    Layer {
+        open: stack.overlays.endGame.open
+        EndGamePane { dialog: stack.overlays.endGame }
     }
-    Loader {
-        anchors.fill: parent
-        active: stack.overlays.namePanel.open
-        sourceComponent: NamePane { panel: stack.overlays.namePanel }
+    Layer {
+        open: stack.overlays.namePanel.open
+        NamePane { panel: stack.overlays.namePanel }
     }
 }

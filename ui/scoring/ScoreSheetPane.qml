@@ -7,6 +7,8 @@ Item {
 
     required property ScoreSheetViewer viewer
 
+    anchors.fill: parent
+
     ViewerToolbar {
         viewer: pane.viewer
     }

@@ -61,6 +61,8 @@ Item {
         }
     }
 
+    anchors.fill: parent
+
     Backdrop {
         color: Theme.chrome
         onTapped: pane.chart.closeList()

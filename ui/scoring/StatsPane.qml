@@ -7,6 +7,8 @@ Item {
 
     required property StatsViewer viewer
 
+    anchors.fill: parent
+
     NumberAnimation on opacity {
         from: 0
         to: 1
