@@ -26,8 +26,8 @@ TEST_F(SprayChartTest, FiltersByTeamBatterAndFirstPitcher) {
     ASSERT_TRUE(OpenGame());
     const std::pair<std::string, const char*> steps[]{
         {kSprayChart + "see #1, V1\nsee #3, H3", "-----"},
-        {"press Batter\npress #1, H1", "----b"},
-        {"press Switch Batting Team\nabsent #1, H1", "-----"},
+        {"press Batter\npress #21, Relief", "----b"},
+        {"press Switch Batting Team\nabsent #21, Relief", "-----"},
         {"press Batter\npress ALL", "-----"},
         {"press Pitcher\npress ALL", "brrr-"},
         {"press Pitcher\npress #1, H1", "brr--"},

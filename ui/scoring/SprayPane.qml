@@ -8,16 +8,18 @@ Item {
 
     required property SprayOverlay chart
 
+    // A circle of radius 4 under a ring of width 2. Drawn at twice the size, it stays round in any renderer.
     component Dot: Rectangle {
         property point centre
         property bool reachedBase
 
         x: centre.x - radius
         y: centre.y - radius
-        width: 10 // a circle of radius 4, and the outer half of its ring
+        scale: 0.5
+        width: 20
         height: width
         radius: width / 2
-        border { width: 2; color: reachedBase ? "#0000FF" : "#FF0000" }
+        border { width: 4; color: reachedBase ? "#0000FF" : "#FF0000" }
     }
     component LegendLine: Label {
         id: line
@@ -29,12 +31,13 @@ Item {
         color: Theme.lightInk
         font.pixelSize: 12
 
+        // Blue would be lost on the dark panel.
         Rectangle {
             x: -17
             y: 3
             width: 14
             height: width
-            radius: width / 2
+            radius: 2
 
             Dot {
                 centre: Qt.point(7, 7)
@@ -90,9 +93,9 @@ Item {
     }
     Label {
         anchors { left: field.left; right: field.right; top: field.bottom; bottom: parent.bottom }
-        visible: dots.count === 0
+        visible: dots.count === 0 && pane.chart.rows.length === 0
         horizontalAlignment: Text.AlignHCenter
-        text: "No hit balls for this choice of pitcher and batter"
+        text: "No balls in play for this pitcher and batter"
         color: Theme.mutedLightInk
         font.pixelSize: Theme.smallType
     }
