@@ -13,6 +13,11 @@ auto TimesLogged(const AtBatRecord& atBat, ACTIONS action) {
     return std::ranges::count(atBat.Actions, action, &ActionRecord::Action);
 }
 
+bool HasTracesOfPlay(const AtBatRecord& atBat) {
+    return atBat.HitTo || !atBat.Fielders.empty() || !atBat.OnBaseFielders.empty() ||
+           !atBat.BasePathErrors.empty() || !atBat.BasePathsAdvance.empty();
+}
+
 // Each of these gives the fault, or "" for none.
 
 std::string_view FaultOfAtBat(const AtBatRecord& atBat, const LeagueOptions& rules) {
@@ -33,6 +38,7 @@ std::string_view FaultOfAtBat(const AtBatRecord& atBat, const LeagueOptions& rul
         TimesLogged(atBat, ACTIONS::anOtherError) != Count(atBat.OtherErrors)) {
         return "the log does not match the result";
     }
+    if (!HasResult(atBat) && HasTracesOfPlay(atBat)) return "a play that was taken back has left traces";
     if (!atBat.Actions.empty() && !atBat.Batter) return "an event has no batter";
     if (!atBat.Pitchers.front().Pitcher) return "there is no pitcher";
     for (const PitcherSlot& slot : atBat.Pitchers) {
