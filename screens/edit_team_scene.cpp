@@ -30,13 +30,6 @@ std::string FileNameFor(const TeamRecord& team, const std::optional<std::string>
     return UnusedFileName(base, kTeamExtension, documents);
 }
 
-template <class Describe>
-QVariantList ForEachColumn(Describe describe) {
-    QVariantList values;
-    for (const PickerColumn& column : playerColumnData) values.append(QVariant(describe(column)));
-    return values;
-}
-
 }  // namespace
 
 void EditTeamScene::Show() {
@@ -58,20 +51,6 @@ QString EditTeamScene::teamName() const { return ToQt(team_.TeamInfo.TeamName); 
 QString EditTeamScene::managerName() const { return ToQt(team_.TeamInfo.ManagerName); }
 
 QString EditTeamScene::coachName() const { return ToQt(team_.TeamInfo.CoachName); }
-
-QVariantList EditTeamScene::wheelColumns() {
-    return ForEachColumn([](const PickerColumn& column) { return ToQtList(column.labels); });
-}
-
-QVariantList EditTeamScene::wheelWidths() {
-    return ForEachColumn([](const PickerColumn& column) { return column.width; });
-}
-
-QVariantList EditTeamScene::wheelAlignments() {
-    return ForEachColumn([](const PickerColumn& column) -> int {
-        return column.alignment == PickerColumn::Alignment::Left ? Qt::AlignLeft : Qt::AlignHCenter;
-    });
-}
 
 QString EditTeamScene::playerName() const { return open_ ? ToQt(open_->player.Name.Text()) : QString(); }
 

@@ -22,9 +22,6 @@ class EditTeamScene : public Scene {
     Q_PROPERTY(QString coachName READ coachName CONSTANT)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
     Q_PROPERTY(tallyvane::SwipeRows* swipes READ swipes CONSTANT)
-    Q_PROPERTY(QVariantList wheelColumns READ wheelColumns CONSTANT)
-    Q_PROPERTY(QVariantList wheelWidths READ wheelWidths CONSTANT)
-    Q_PROPERTY(QVariantList wheelAlignments READ wheelAlignments CONSTANT)
     Q_PROPERTY(bool playerMode READ playerMode NOTIFY modeChanged)
 
 public:
@@ -40,9 +37,6 @@ public:
 
     QAbstractItemModel* rows() { return &rows_; }
     SwipeRows* swipes() { return &swipes_; }
-    static QVariantList wheelColumns();
-    static QVariantList wheelWidths();
-    static QVariantList wheelAlignments();
     bool playerMode() const { return open_.has_value(); }
 
     // Of the open player.

@@ -22,7 +22,8 @@ std::optional<int> FirstHit(const auto& boxes, Point point) {
 // A label also takes touches up to half its height above it.
 bool HitsLabel(const ScoringState& state, Point place, const std::string& text, Point point) {
     if (text.empty()) return false;
-    const auto [width, height] = state.services.textMetrics.Measure(text, kLabelTypeSize);
+    const auto [textWidth, height] = state.services.textMetrics.Measure(text, kLabelTypeSize);
+    const double width = std::min(textWidth, kWidestLabel);
     return Box{place.x - width / 2, place.y - height / 2, width, height * 1.5}.hit(point);
 }
 

@@ -53,6 +53,9 @@ inline constexpr Box earnedRunArea{fieldLeft, 42, 35, 20};
 // A label is placed by the middle of its top edge.
 inline constexpr double kLabelTypeSize = 8;
 
+// A longer text is shortened: it would reach over the next label or a base, and take their touches.
+inline constexpr double kWidestLabel = 72;
+
 // Pitcher to designated hitter.
 inline constexpr std::array<Point, kLabelledPositions> positionLabels{{
     {fieldLeft + 156, 185},
@@ -81,7 +84,7 @@ std::string PositionLabelText(const ScoringState& state, POSITION position);
 // "#12 Smith"; "" when the base is free.
 std::string RunnerLabelText(const GameRecord& game, int base);
 
-// What a touch hits. Boxes and bases count from 1; long names can make labels overlap.
+// What a touch hits. Boxes and bases count from 1; labels can overlap.
 std::optional<int> CountBoxAt(Point point);
 std::optional<int> BaseAt(Point point);
 std::vector<POSITION> PositionLabelsAt(const ScoringState& state, Point point);

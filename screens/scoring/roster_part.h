@@ -9,16 +9,11 @@ class RosterPart : public ScoringPart {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QVariantList pickerColumns READ pickerColumns CONSTANT)
-    Q_PROPERTY(QVariantList pickerShares READ pickerShares CONSTANT)
 
 public:
     using ScoringPart::ScoringPart;
 
     void Refresh() { Publish(shown_, DrawRoster(state_)); }
-
-    static QVariantList pickerColumns();
-    static QVariantList pickerShares();
 
     Q_INVOKABLE void choose(int index) { Send(RosterRow{index}); }
     Q_INVOKABLE void remove(int index) { Send(DeleteRosterRow{index}); }

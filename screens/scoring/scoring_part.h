@@ -15,12 +15,12 @@ namespace tallyvane {
 class ScoringPart : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
+    Q_PROPERTY(QVariant view READ view NOTIFY viewChanged)
 
 public:
     explicit ScoringPart(ScoringState& state) : state_(state) {}
 
-    const QVariantMap& view() const { return view_; }
+    const QVariant& view() const { return view_; }
 
 signals:
     void viewChanged();
@@ -40,7 +40,7 @@ protected:
     ScoringState& state_;
 
 private:
-    QVariantMap view_;
+    QVariant view_;
 };
 
 }  // namespace tallyvane

@@ -8,7 +8,6 @@ Column {
 
     required property EditTeamScene scene
     property alias name: nameField.text
-    readonly property var widths: scene.wheelWidths
 
     function load() {
         nameField.text = scene.playerName();
@@ -18,7 +17,7 @@ Column {
 
     anchors.horizontalCenter: parent.horizontalCenter
     y: Theme.margin
-    width: widths.reduce((sum, width) => sum + width)
+    width: wheel.width
     spacing: 4
 
     InputField {
@@ -41,15 +40,10 @@ Column {
             color: Theme.lightInk
         }
     }
-    PickerWheel {
+    PlayerWheel {
         id: wheel
 
-        width: parent.width
         height: 186
-        names: ["Number", "Bats", "Throws", "Position"]
-        columns: pane.scene.wheelColumns
-        shares: pane.widths.map(width => width / pane.width)
-        alignments: pane.scene.wheelAlignments
         onTurned: (column, row) => {
             pane.forceActiveFocus(); // the keyboard would cover the wheel
             pane.scene.turnWheel(column, row);

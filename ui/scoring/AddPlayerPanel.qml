@@ -21,21 +21,19 @@ Backdrop {
         id: name
 
         x: 89; y: 16; width: 302
-        label: "Name"
+        label: "Player's Name"
     }
     Label {
-        x: wheel.x + 14
+        x: wheel.x + 12
         y: wheel.y - height - 4
         text: " #         Bats    Throws      Position"
         color: Theme.lightInk
     }
-    PickerWheel {
+    PlayerWheel {
         id: wheel
 
-        x: 87; y: 80; width: 306; height: 180
-        names: ["Number", "Bats", "Throws", "Position"]
-        columns: panel.part.pickerColumns
-        shares: panel.part.pickerShares
+        x: 89; y: 80; height: 180
+        onTurned: panel.forceActiveFocus() // the keyboard would cover the wheel
     }
     TextButton {
         x: wheel.x; y: 272; width: 148; height: 36

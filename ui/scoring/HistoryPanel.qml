@@ -14,7 +14,7 @@ Flickable {
 
     x: 15
     width: 140
-    height: 225
+    height: 2 * cardHeight
     contentHeight: Math.max(height, cards.length * cardHeight)
     clip: true
     boundsBehavior: Flickable.StopAtBounds

@@ -13,13 +13,13 @@ Item {
     readonly property rect pressed: view.pressed ?? Qt.rect(0, 0, 0, 0)
 
     component Figure: Label {
-        property bool onShow: false
+        property bool current: false
 
         x: 1
         width: 16
         horizontalAlignment: Text.AlignHCenter
-        color: onShow ? Theme.yellow : Theme.lightInk
-        font { pixelSize: 12; bold: onShow }
+        color: current ? Theme.yellow : Theme.lightInk
+        font { pixelSize: 12; bold: current }
     }
     component TeamName: Label {
         x: 195
@@ -49,8 +49,8 @@ Item {
 
             Rectangle { width: 1; height: 48 }
             Figure { y: 0.5; text: column.figures?.header ?? ""; font.pixelSize: 11 }
-            Figure { y: 15; text: column.figures?.visitor ?? ""; onShow: column.figures?.visitorOnShow ?? false }
-            Figure { y: 32; text: column.figures?.home ?? ""; onShow: column.figures?.homeOnShow ?? false }
+            Figure { y: 15; text: column.figures?.visitor ?? ""; current: column.figures?.visitorOnShow ?? false }
+            Figure { y: 32; text: column.figures?.home ?? ""; current: column.figures?.homeOnShow ?? false }
         }
     }
     Rectangle {

@@ -16,22 +16,23 @@ Rectangle {
     visible: view.promptText !== ""
     color: Theme.promptBand
 
-    // A little low, so that it runs between the labels of the outfield and those of the infield.
+    // Its size and place let it run between the labels of the outfield and those of the infield.
     Label {
-        anchors { fill: parent; leftMargin: 6; rightMargin: 6; topMargin: 4 }
+        anchors { fill: parent; leftMargin: 6; rightMargin: 6; topMargin: 8 }
         horizontalAlignment: Text.AlignHCenter
         text: box.view.promptText
         color: Theme.promptInk
-        font { pixelSize: 24; bold: true }
+        font { pixelSize: 20; bold: true }
         fontSizeMode: Text.HorizontalFit
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
     }
+
+    // Across from "Done": in the middle it would lie under the labels that are being tapped.
     Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
         y: 40
-        width: sequence.width + 8
-        height: sequence.height
+        width: Math.max(sequence.width + 8, 70)
+        height: 24
         visible: sequence.text !== ""
         radius: Theme.radius
         color: Theme.chrome
@@ -39,7 +40,7 @@ Rectangle {
         Label {
             id: sequence
 
-            x: 4
+            anchors.centerIn: parent
             text: box.view.outFielderText
             color: Theme.lightInk
             font { pixelSize: 12; bold: true }

@@ -1,7 +1,7 @@
 import QtQuick
 import Tallyvane.Ui
 
-// The label of a fielder or a runner. The mode machine measures its text in the same type.
+// The label of a fielder or a runner. The mode machine measures its text in the same type and up to the same width.
 Rectangle {
     id: tag
 
@@ -25,7 +25,7 @@ Rectangle {
 
         x: 2
         y: 2
-        width: Math.min(implicitWidth, 82) // any wider, and shortstop and second base would meet
+        width: Math.min(implicitWidth, 72)
         text: tag.label.text
         font.pixelSize: 8
     }

@@ -78,11 +78,10 @@ Rectangle {
         part: panel.part
         view: panel.view
     }
-    Loader {
-        anchors.fill: parent
-        active: panel.addingPlayer
+    Repeater {
+        model: panel.addingPlayer ? 1 : 0
 
-        sourceComponent: AddPlayerPanel {
+        AddPlayerPanel {
             part: panel.part
             onSaved: (name, pickerRows) => panel.addPlayer(name, pickerRows)
         }

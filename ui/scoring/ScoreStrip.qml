@@ -27,6 +27,7 @@ Flickable {
             glideTo(scoreEnd);
     }
 
+    objectName: "scoreStrip"
     y: Theme.contentHeight - height
     width: 190
     height: 90
@@ -37,8 +38,9 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     Accessible.role: Accessible.Pane
     Accessible.name: "Line score"
-    onPlayByPlayChanged: Qt.callLater(followGame)
-    onScoreEndChanged: Qt.callLater(followGame)
+    Component.onCompleted: glideTo(scoreEnd)
+    onPlayByPlayChanged: followGame()
+    onScoreEndChanged: followGame()
     onMovementStarted: {
         glide.stop();
         dragStart = contentX;

@@ -1,0 +1,189 @@
+#include <QPointer>
+#include <QQuickItem>
+
+#include "tests/app/app_test.h"
+
+namespace tallyvane {
+namespace {
+
+// A new game of the default teams, whose players are all still to be made up.
+class ScoringScreenTest : public AppTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Play("press Games\npress New\npress Start\npress Start\nsee Tap Screen to Set Fielders"));
+    }
+
+    [[nodiscard]] testing::AssertionResult BringUpFirstBatter() {
+        return Play(R"(
+            tap 325 200
+            press Auto Fill
+            press Yes
+            press Done
+            see Select Batter Button
+            press Batter ???
+            press Add New Player ...
+            fill Player's Name = Ada
+            press Save
+            press #1, Ada, Bench, RH
+        )");
+    }
+
+    [[nodiscard]] testing::AssertionResult BringUpNewBatter() {
+        return Play("press Next\npress Add New Player ...\npress Save\npress #...");
+    }
+
+    double StripPosition() {
+        return App().Window().findChild<QQuickItem*>("scoreStrip")->property("contentX").toDouble();
+    }
+};
+
+void CollectItems(QQuickItem& item, std::vector<QPointer<QQuickItem>>& items) {
+    items.emplace_back(&item);
+    for (QQuickItem* child : item.childItems()) CollectItems(*child, items);
+}
+
+TEST_F(ScoringScreenTest, ASuspendedGameIsFoundAsItWas) {
+    ASSERT_TRUE(BringUpFirstBatter());
+    ASSERT_TRUE(Play(R"(
+        tap 290 114
+        press Remove Position
+        tap 325 160
+        press Double
+        see Where was ball hit?
+        # Under the message box.
+        tap 240 125
+        see #1 Ada
+    )"));
+    ASSERT_TRUE(BringUpNewBatter());
+    ASSERT_TRUE(Play("tap 466 12\npress Foul\nsee PC: 3, Ks: 0, BBs: 0, TS: 2, TB: 1\nsuspend"));
+    const QImage before = App().Shot();
+
+    Kill();
+    ASSERT_TRUE(Play("press Games\nwait 1\npress Visitor at Home...\npress Start"));
+    EXPECT_TRUE(App().Shot() == before);
+}
+
+TEST_F(ScoringScreenTest, APitchRebuildsNoItem) {
+    ASSERT_TRUE(BringUpFirstBatter());
+    std::vector<QPointer<QQuickItem>> before;
+    CollectItems(*App().Window().contentItem(), before);
+
+    ASSERT_TRUE(Play(R"(
+        tap 466 12
+        tap 441 12
+        press Foul
+        tap 441 37
+        see PC: 4, Ks: 1, BBs: 0, TS: 3, TB: 1
+    )"));
+    std::vector<QPointer<QQuickItem>> after;
+    CollectItems(*App().Window().contentItem(), after);
+    EXPECT_TRUE(after == before);
+}
+
+TEST_F(ScoringScreenTest, TheRosterAddsDeletesAndChooses) {
+    EXPECT_TRUE(Play(R"(
+        tap 325 200
+        press Add New Player ...
+        pick Number = 3
+        pick Bats = LH
+        pick Position = Catcher
+        press Save
+        press Add New Player ...
+        see Player 2
+        press Save
+        absent Delete
+        swipe left #1, Player 2, Bench, RH
+        press Delete
+        absent #1, Player 2, Bench, RH
+        press <<
+        see Select ShortField
+        press >>
+        swipe right #3, Player 1, Catcher, LH
+        see Select Catcher
+        press Done
+        see Pitcher: #3 Player 1
+    )"));
+}
+
+TEST_F(ScoringScreenTest, ATouchOutsideAListOrRosterOnlyClosesIt) {
+    ASSERT_TRUE(BringUpFirstBatter());
+    EXPECT_TRUE(Play(R"(
+        tap 282 198
+        # The empty end of the list is no outside.
+        tap 300 250
+        see Triple
+        tap 466 12
+        absent Triple
+        press Next
+        see Select Batter 2
+        # Foul lies under the dimming.
+        tap 442 62
+        absent Select Batter 2
+        see 1_ #1, Ada
+        see PC: 0, Ks: 0, BBs: 0, TS: 0, TB: 0
+    )"));
+}
+
+TEST_F(ScoringScreenTest, TheHintLetsOnlyTheToolbarBePressed) {
+    ASSERT_TRUE(BringUpFirstBatter());
+    for (int slot = 2; slot <= 9; ++slot) ASSERT_TRUE(BringUpNewBatter());
+    EXPECT_TRUE(Play(R"(
+        press Next
+        tap 20 200
+        press Hint
+        absent Hint
+        see Select Batter 10
+        tap 20 200
+        press Next
+        see Hint
+        press End Of Lineup
+        absent Hint
+        see 1_ #1,Ada
+    )"));
+}
+
+TEST_F(ScoringScreenTest, TheMenuBarGivesWayToTheField) {
+    ASSERT_TRUE(Play(R"(
+        press Menu
+        press Stats
+        see Please complete the current task and try again.
+        press Ok
+        press Delete Inning
+        see Delete the Top of the 1st Inning ?
+        press No
+        absent Delete Inning
+    )"));
+    ASSERT_TRUE(BringUpFirstBatter());
+    EXPECT_TRUE(Play(R"(
+        press Menu
+        # The pitch pad lies under the bar.
+        tap 466 1
+        see Delete Inning
+        press Out
+        absent Delete Inning
+        see StrikeOutLooking
+        see PC: 0, Ks: 0, BBs: 0, TS: 0, TB: 0
+    )"));
+}
+
+TEST_F(ScoringScreenTest, TheStripSnapsToAPageAndThePanelTurns) {
+    ASSERT_TRUE(BringUpFirstBatter());
+    ASSERT_TRUE(Play("press Out\npress StrikeOut\ndrag 30 300 90 300"));
+    EXPECT_EQ(StripPosition(), 0);
+    ASSERT_TRUE(Play("see Visitor - Top of the 1st\nhold 435 305 2\nsee Home - Bottom of the 1st"));
+    EXPECT_EQ(StripPosition(), 0);
+    ASSERT_TRUE(Play("drag 150 300 90 300"));
+    EXPECT_EQ(StripPosition(), 191);
+    EXPECT_TRUE(Play(R"(
+        hold 47 252 1
+        see Move to top of the 1st ?
+        press Yes
+        drag 40 100 120 100
+        see No earlier at-bats for this batter
+        drag 120 100 40 100
+        see Top of 1st, 1st At Bat
+    )"));
+}
+
+}  // namespace
+}  // namespace tallyvane
