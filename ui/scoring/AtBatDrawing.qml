@@ -8,6 +8,7 @@ Item {
 
     required property var marks
     required property var geometry
+    property real fieldersFrom: 0 // the sequence moves aside so as not to begin left of this
     readonly property int basesRun: marks.basesRun
     readonly property int putOutAfter: marks.putOutAfter ?? -1
     readonly property point hit: marks.hitTo ?? Qt.point(0, 0)
@@ -60,6 +61,7 @@ Item {
         font.pixelSize: drawing.geometry.largeType
     }
     MarkText {
+        x: Math.max(place[0] - width / 2, drawing.fieldersFrom)
         text: drawing.marks.fielders
         place: drawing.geometry.fielders
         font.pixelSize: drawing.geometry.mediumType

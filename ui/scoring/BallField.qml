@@ -7,6 +7,7 @@ Item {
     id: field
 
     required property var view
+    property real shortFieldEnd // the right edge of that label, which would lie over the fielder sequence
     readonly property int pressedBase: view.pressedBase
 
     component PressedMark: Rectangle {
@@ -26,6 +27,7 @@ Item {
     PressedMark { y: 40; width: 30; visible: field.view.earnedRunPressed }
     AtBatDrawing {
         marks: field.view.marks
+        fieldersFrom: field.shortFieldEnd - field.x
         geometry: ({
             paths: [[160, 241, 197, 204], [196, 192, 161, 157], [150, 156, 115, 191], [114, 204, 151, 241]],
             bars: [[160, 241, 182, 219], [196, 191, 174, 169], [150, 156, 128, 178], [115, 204, 137, 226]],

@@ -30,9 +30,10 @@ Rectangle {
 
     // Across from "Done": in the middle it would lie under the labels that are being tapped.
     Rectangle {
+        x: 6
         y: 40
-        width: Math.max(sequence.width + 8, 70)
-        height: 24
+        width: sequence.width + 12
+        height: 18
         visible: sequence.text !== ""
         radius: Theme.radius
         color: Theme.chrome

@@ -6,8 +6,11 @@ Item {
     id: positions
 
     required property var labels
+    readonly property NameTag shortField: tags.count > 0 ? tags.itemAt(9) as NameTag : null
 
     Repeater {
+        id: tags
+
         model: positions.labels.length
 
         NameTag {

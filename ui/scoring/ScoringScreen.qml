@@ -18,6 +18,7 @@ Item {
     }
     BallField {
         view: screen.field
+        shortFieldEnd: positions.shortField ? positions.shortField.x + positions.shortField.width : 0
     }
     Item {
         anchors.fill: parent
@@ -33,6 +34,8 @@ Item {
 
     // In front of the message box, which asks for them.
     PositionLabels {
+        id: positions
+
         labels: screen.field.positions
     }
     PopupList {
