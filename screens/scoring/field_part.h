@@ -5,7 +5,7 @@
 namespace tallyvane {
 
 // The field, the controls around it, and the touches that no control takes.
-class FieldPart : public ScoringPart {
+class FieldPart : public tallyvane::ScoringPart {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

@@ -5,7 +5,7 @@
 namespace tallyvane {
 
 // The panel of small at-bat cards.
-class HistoryPart : public ScoringPart {
+class HistoryPart : public tallyvane::ScoringPart {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

@@ -5,7 +5,7 @@
 namespace tallyvane {
 
 // The message box and the pop-up list.
-class PromptPart : public ScoringPart {
+class PromptPart : public tallyvane::ScoringPart {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

@@ -5,7 +5,7 @@
 namespace tallyvane {
 
 // The roster list with its toolbars, the hint and the add-player panel.
-class RosterPart : public ScoringPart {
+class RosterPart : public tallyvane::ScoringPart {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

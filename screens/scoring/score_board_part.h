@@ -5,7 +5,7 @@
 namespace tallyvane {
 
 // The strip with the play-by-play and the line score. Touches are points of its content.
-class ScoreBoardPart : public ScoringPart {
+class ScoreBoardPart : public tallyvane::ScoringPart {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
