@@ -17,9 +17,10 @@ h2 { margin: 0 0 6px; font-size: 18px; }
 h3 { margin: 0 0 6px; font-size: 16px; }
 p { margin: 0 0 16px; }
 
-/* The section that the address names is on show, and the box score when it names none. */
+/* The section that the address names is on show, and the box score when it names none. Its scroll
+   margin leads the browser back to the top left corner of the page. */
 .tabbed-area { display: flex; flex-direction: column; }
-.tabbed-area > div { display: none; position: relative; scroll-margin: 100vh 100vw; }
+.tabbed-area > div { display: none; position: relative; scroll-margin: 100vh -9999px 0 9999px; }
 .tabbed-area > :target, #boxscore { display: block; }
 .tabbed-area > :target ~ #boxscore { display: none; }
 

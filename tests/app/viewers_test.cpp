@@ -59,6 +59,26 @@ TEST_F(ViewersTest, ScoreSheetKeepsItsSideAndFollowsTheGamesNewName) {
     EXPECT_THAT(FilesBeginning("Final"), ElementsAre("Final.gam", "Final_V.svg"));
 }
 
+TEST_F(ViewersTest, ADragMovesAWideExportAndTheSheet) {
+    ASSERT_TRUE(OpenGame());
+    const QRect page(0, 60, 900, 500);  // in window pixels, without the scroll bars
+    for (const std::string& opening : {kStats + "press StatFame", "back\n" + kScoreSheet}) {
+        ASSERT_TRUE(Play(opening));
+        const QImage before = App().Shot().copy(page);
+        ASSERT_TRUE(Play("drag 400 200 100 200"));
+        EXPECT_NE(App().Shot().copy(page), before) << opening;
+    }
+}
+
+TEST_F(ViewersTest, AnOverlayClosesAPickListAndKeepsTouchesFromTheGame) {
+    ASSERT_TRUE(OpenGame());
+    for (const std::string& opening : {kStats, kScoreSheet, kSprayChart}) {
+        EXPECT_TRUE(Play("press Out\nsee StrikeOut\n" + opening + "tap 442 62\nback\nabsent StrikeOut"));
+    }
+    ASSERT_TRUE(Play(kSave + "press Save"));
+    EXPECT_THAT(Saved().Innings[0].Bottom.AtBats.back().Actions, IsEmpty());
+}
+
 TEST_F(ViewersTest, AReportThatCannotBeWrittenGivesAnAlertAndLeavesNothing) {
     Block("A+b_c_mpH.txt");
     Block("A+b_c_H.svg");

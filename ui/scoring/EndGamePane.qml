@@ -168,7 +168,6 @@ Item {
             id: fileName
 
             width: 240
-            autoScroll: activeFocus // a long name shows its beginning
             label: "Game File Name:"
             text: pane.dialog.fileName
             onTextEdited: pane.dialog.fileName = text

@@ -86,6 +86,8 @@ Item {
     }
     Label {
         anchors { left: field.left; right: field.right; top: parent.top; bottom: field.top }
+        leftPadding: Theme.margin
+        rightPadding: Theme.margin
         horizontalAlignment: Text.AlignHCenter
         text: pane.chart.teamName
         color: Theme.lightInk
