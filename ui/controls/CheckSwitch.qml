@@ -19,15 +19,15 @@ Pressable {
     Accessible.checked: checked
     onClicked: toggled(!checked)
 
-    Rectangle {
+    RoundedBox {
         id: box
 
         anchors.verticalCenter: parent.verticalCenter
         width: control.boxSize
         height: control.boxSize
-        radius: Theme.radius
         color: control.down ? Theme.surfacePressed : control.checked ? Theme.accent : Theme.surfaceRaised
-        border { width: 2; color: Theme.ink }
+        borderWidth: 2
+        borderColor: Theme.ink
 
         Item {
             anchors { centerIn: parent; verticalCenterOffset: -box.height / 12 }

@@ -1,10 +1,9 @@
-import QtQuick
 import Tallyvane.Ui
 
-Rectangle {
+RoundedBox {
     property bool editing: false
 
-    radius: Theme.radius
     color: Theme.surfaceRaised
-    border { width: editing ? 2 : 1; color: editing ? Theme.accent : Theme.outline }
+    borderWidth: editing ? 2 : 1
+    borderColor: editing ? Theme.accent : Theme.outline
 }

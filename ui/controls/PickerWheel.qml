@@ -3,7 +3,7 @@ import QtQuick
 import Tallyvane.Ui
 
 // Several wheels side by side. Columns and rows count from 0.
-Rectangle {
+RoundedBox {
     id: wheel
 
     property var columns: [] // a list of labels for each column
@@ -31,17 +31,16 @@ Rectangle {
 
     implicitWidth: 320
     implicitHeight: 170
-    radius: Theme.radius
     color: Theme.surfaceRaised
-    border.color: Theme.outline
+    borderWidth: 1
+    borderColor: Theme.outline
     onRowsChanged: reset()
     Component.onCompleted: reset()
 
-    Rectangle {
+    RoundedBox {
         anchors.centerIn: parent
         width: parent.width - 8
         height: strip.height / wheel.visibleRows
-        radius: Theme.radius
         color: Theme.surfacePressed
     }
     Row {

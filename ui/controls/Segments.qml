@@ -3,7 +3,7 @@ import QtQuick
 import Tallyvane.Ui
 
 // One choice of a few, for a dark toolbar. It leaves changing `currentIndex` to its owner.
-Rectangle {
+RoundedBox {
     id: selector
 
     property var labels: []
@@ -15,7 +15,6 @@ Rectangle {
 
     implicitWidth: labels.length * segmentWidth
     implicitHeight: 22
-    radius: Theme.radius
     color: Theme.chromeRaised
 
     Repeater {
@@ -36,9 +35,8 @@ Rectangle {
             Accessible.checked: current
             onClicked: selector.chosen(index)
 
-            Rectangle {
+            RoundedBox {
                 anchors.fill: parent
-                radius: Theme.radius
                 visible: segment.current || segment.down
                 color: segment.current ? Theme.accent : Theme.outline
             }

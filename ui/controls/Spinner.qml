@@ -3,7 +3,7 @@ import QtQuick
 import Tallyvane.Ui
 
 // Turns for as long as it is visible.
-Rectangle {
+RoundedBox {
     id: spinner
 
     implicitWidth: 36
@@ -27,7 +27,7 @@ Rectangle {
         Repeater {
             model: 8
 
-            Rectangle {
+            RoundedBox {
                 required property int index
 
                 x: spinner.width * (0.5 + 0.3 * Math.cos(index * Math.PI / 4)) - radius

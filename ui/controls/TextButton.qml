@@ -22,9 +22,8 @@ Pressable {
         text: button.text
         font: label.font
     }
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
-        radius: Theme.radius
         color: !button.down ? button.ground : Qt.tint(button.ground, button.bright ? "#40000000" : "#50FFFFFF")
     }
     Label {

@@ -28,10 +28,9 @@ Column {
         placeholderText: "Player's Name"
     }
     Item { width: 1; height: 2 }
-    Rectangle {
+    RoundedBox {
         width: parent.width
         height: 24
-        radius: Theme.radius
         color: Theme.chrome
 
         Label {

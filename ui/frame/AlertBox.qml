@@ -14,7 +14,7 @@ Item {
     Backdrop {
         color: Theme.scrim
     }
-    Rectangle {
+    RoundedBox {
         anchors.centerIn: parent
         width: 320
         height: column.height + 28

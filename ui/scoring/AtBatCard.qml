@@ -9,7 +9,7 @@ Picture {
     readonly property real fieldScale: 130 / 310
 
     component Caption: Label {
-        x: 2
+        anchors.horizontalCenter: parent.horizontalCenter
         width: 136
         horizontalAlignment: Text.AlignHCenter
         color: Theme.lightInk
@@ -37,13 +37,16 @@ Picture {
         boxes: card.view.marks.countBoxes
         size: 7
         step: 8
-        typeSize: 5
+        typeSize: 7
     }
-    Rectangle {
+    RoundedBox {
+        id: outCircle
+
         x: 117; y: 89; width: 16; height: 16
         visible: card.view.marks.outNumber !== null
         radius: 8
-        border { width: 0.5; color: Theme.pencil }
+        borderWidth: 0.5
+        borderColor: Theme.pencil
 
         MarkText {
             text: card.view.marks.outNumber ?? ""
@@ -52,7 +55,8 @@ Picture {
         }
     }
     Caption {
-        x: 24; y: 96; width: 92 // clear of the out circle
+        y: 96
+        width: outCircle.visible ? 92 : 136
         text: card.view.batter
     }
     Caption {

@@ -10,10 +10,9 @@ Item {
     property real shortFieldEnd // the right edge of that label, which would lie over the fielder sequence
     readonly property int pressedBase: view.pressedBase
 
-    component PressedMark: Rectangle {
+    component PressedMark: RoundedBox {
         x: -5
         height: 20
-        radius: Theme.radius
         color: Theme.pressedVeil
     }
 
@@ -69,9 +68,8 @@ Item {
             }
         }
     }
-    Rectangle {
+    RoundedBox {
         x: 50; y: 2; width: 200; height: 28
-        radius: Theme.radius
         color: Qt.alpha(Theme.chromeRaised, 0.8)
 
         Repeater {

@@ -9,7 +9,7 @@ Item {
     required property var boxes
     property real size: 25
     property real step: size
-    property int typeSize: 14
+    property int typeSize: 16
     property bool lettered: false // an empty box says what it is for
 
     Repeater {
@@ -28,14 +28,12 @@ Item {
             width: pad.size
             height: pad.size
             color: isSet ? Theme.filledBox : Theme.surfaceRaised
-            border.color: Theme.pencil
+            border { width: pad.lettered ? 1 : 0; color: Theme.pencil } // small boxes stand apart
 
             Label {
                 anchors.centerIn: parent
                 text: box.isSet ? box.pitchNumber || "" : !pad.lettered ? "" : box.strike ? "S" : "B"
-                color: box.isSet ? Theme.lightInk : Theme.filledBox
-                style: box.isSet && pad.lettered ? Text.Outline : Text.Normal
-                styleColor: Theme.ink
+                color: box.isSet ? Theme.pencil : Theme.outline
                 font { pixelSize: pad.typeSize; bold: box.isSet }
             }
         }

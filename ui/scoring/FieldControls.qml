@@ -48,9 +48,8 @@ Item {
         text: controls.view.batter
         onClicked: controls.part.batterButton()
 
-        Rectangle {
+        RoundedBox {
             anchors { fill: parent; leftMargin: 7; rightMargin: 7; topMargin: 1; bottomMargin: 1 }
-            radius: Theme.radius
             color: batterButton.down ? Theme.surfacePressed : Theme.surface
         }
         Label {

@@ -3,11 +3,11 @@ import Tallyvane.Ui
 
 // The ground of a list that lies over the field, with a rim that sets it off.
 Item {
-    Rectangle {
+    RoundedBox {
         anchors { fill: parent; margins: -3 }
-        radius: Theme.radius
         color: Theme.chrome
-        border.color: Theme.accent
+        borderWidth: 1
+        borderColor: Theme.accent
     }
     Backdrop {}
 }

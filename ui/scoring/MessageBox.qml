@@ -29,13 +29,12 @@ Rectangle {
     }
 
     // Across from "Done": in the middle it would lie under the labels that are being tapped.
-    Rectangle {
+    RoundedBox {
         x: 6
         y: 40
         width: sequence.width + 12
         height: 18
         visible: sequence.text !== ""
-        radius: Theme.radius
         color: Theme.chrome
 
         Label {

@@ -19,7 +19,7 @@ Item {
     }
 
     // High enough to stay clear of a keyboard.
-    Rectangle {
+    RoundedBox {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 45
         width: column.width + 28

@@ -2,7 +2,7 @@ import QtQuick
 import Tallyvane.Ui
 
 // The label of a fielder or a runner. The mode machine measures its text in the same type and up to the same width.
-Rectangle {
+RoundedBox {
     id: tag
 
     required property var label

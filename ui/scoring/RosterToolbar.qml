@@ -23,7 +23,6 @@ Item {
 
     // A touch that just misses a tool does not close the roster.
     Backdrop {
-        radius: Theme.radius
         color: Theme.chrome
     }
     Column {

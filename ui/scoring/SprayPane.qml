@@ -8,18 +8,18 @@ Item {
 
     required property SprayOverlay chart
 
-    // A circle of radius 4 under a ring of width 2. Drawn at twice the size, it stays round in any renderer.
-    component Dot: Rectangle {
+    // A circle of radius 4 under a ring of width 2.
+    component Dot: RoundedBox {
         property point centre
         property bool reachedBase
 
         x: centre.x - radius
         y: centre.y - radius
-        scale: 0.5
-        width: 20
+        width: 10
         height: width
         radius: width / 2
-        border { width: 4; color: reachedBase ? "#0000FF" : "#FF0000" }
+        borderWidth: 2
+        borderColor: reachedBase ? "#0000FF" : "#FF0000"
     }
     component LegendLine: Label {
         id: line
@@ -32,12 +32,12 @@ Item {
         font.pixelSize: 12
 
         // Blue would be lost on the dark panel.
-        Rectangle {
+        RoundedBox {
             x: -17
             y: 3
             width: 14
             height: width
-            radius: 2
+            radius: width / 2
 
             Dot {
                 centre: Qt.point(7, 7)
