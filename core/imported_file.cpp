@@ -31,7 +31,7 @@ Result<std::string> ImportedName(std::string_view listedName) {
         return Failure{fmt::format("\"{}\" would replace one of Tallyvane's own files", listedName)};
     }
     if (!IsTeamCsv(listedName)) return std::string(listedName);
-    return fmt::format("{}.tem", listedName.substr(0, listedName.rfind('.')));
+    return fmt::format("{}{}", listedName.substr(0, listedName.rfind('.')), kTeamExtension);
 }
 
 Result<> StoreImportedFile(std::string_view listedName, std::string_view content, const Folder& documents) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/baseball.h"
+#include "core/record_json.h"
 
 namespace tallyvane {
 namespace {
@@ -268,7 +269,8 @@ std::string NumberAndName(const PlayerId& player) {
 }
 
 std::string RosterLine(const PlayerRecord& player) {
-    return fmt::format("{}, {}, {}", NumberAndName(player), Position2String(player.Position), player.Bats);
+    const std::string_view position = HasPosition(player) ? Position2String(player.Position) : "";
+    return fmt::format("{}, {}, {}", NumberAndName(player), position, player.Bats);
 }
 
 }  // namespace tallyvane

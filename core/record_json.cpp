@@ -60,6 +60,10 @@ std::optional<TeamRecord> DecodeTeam(std::string_view json) {
 std::string EncodeGame(const GameRecord& game) { return json::Encode(game); }
 std::string EncodeTeam(const TeamRecord& team) { return json::Encode(team); }
 
+bool HasPosition(const PlayerRecord& player) {
+    return player.Position != POSITION::Bench || json::Parse(json::Encode(player)).contains("Position");
+}
+
 FielderRef RefToWholeEntry(const LineupEntry& entry) {
     FielderRef ref = RefTo(entry);
     json::KeepUnknownFields(json::Parse(json::Encode(entry)), ref);

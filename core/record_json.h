@@ -17,6 +17,9 @@ namespace tallyvane {
 std::string EncodeGame(const GameRecord& game);
 std::string EncodeTeam(const TeamRecord& team);
 
+// False for a player whose file names no position, until he is given one. Meanwhile he is on the bench.
+bool HasPosition(const PlayerRecord& player);
+
 // A reference that takes the entry's other fields along into the file, as a pitcher change and the
 // choice of a pitcher of record store it.
 FielderRef RefToWholeEntry(const LineupEntry& entry);

@@ -7,8 +7,8 @@ namespace tallyvane {
 namespace {
 
 std::vector<std::string_view> ExtensionsOf(ImportKind kind) {
-    if (kind == ImportKind::IMPORT_GAMES) return {".gam"};
-    return {".tem", ".csv"};
+    if (kind == ImportKind::IMPORT_GAMES) return {kGameExtension};
+    return {kTeamExtension, ".csv"};
 }
 
 }  // namespace

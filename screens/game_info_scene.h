@@ -62,8 +62,8 @@ private:
     GameDate date_;
     GameTime time_;
     Wheel openWheel_ = NoWheel;
-    std::array<std::optional<int>, 3>
-        turnedTo_;  // a column left alone keeps its value, even one without a row
+    // A column that is left alone keeps its value, even one without a row.
+    std::array<std::optional<int>, 3> turnedTo_;
 };
 
 }  // namespace tallyvane

@@ -19,8 +19,6 @@ void SwipeRows::reveal(int row, const QString& button) {
 
 void SwipeRows::toggle(int row, const QString& button) { reveal(row, Shows(row, button) ? "" : button); }
 
-void SwipeRows::Hide(int row) { Set(row, ""); }
-
 void SwipeRows::Remove(int row) {
     if (!Has(row)) return;
     revealed_.removeAt(row);

@@ -33,7 +33,7 @@ public:
 
     // These are not.
     void Set(int row, const QString& button);
-    void Hide(int row);
+    void Hide(int row) { Set(row, ""); }
     void HideAll(int rowCount);
     void Remove(int row);
 

@@ -34,9 +34,9 @@ TEST_F(ControlsTest, ARowIsOpenedSwipedOrScrolledButNeverTwoOfThem) {
         see nothing yet
         press Row 4...
         see opened 4
-        press Row 59...
+        press Row 59
         see opened 59
-        swipe left Row 0...
+        swipe left Row 0
         press Delete
         see No rows)"));
 }
@@ -49,10 +49,10 @@ TEST_F(ControlsTest, AWheelOpensOnItsRowsAndTurnsByTapAndDrag) {
         drag 297 100 297 180
         press Read
         see rows 99,0
-        pick Number = 0
+        press 7
         press SH
         press Read
-        see rows 0,2)"));
+        see rows 7,2)"));
 }
 
 TEST_F(ControlsTest, ButtonsSwitchesAndSteppersAnswer) {
@@ -60,6 +60,8 @@ TEST_F(ControlsTest, ButtonsSwitchesAndSteppersAnswer) {
         press Outs: +
         press Outs: +
         see outs 3
+        press -
+        see outs 2
         press DH ?
         see DH true
         press Visitor
@@ -96,7 +98,7 @@ TEST_F(ControlsTest, FieldsTakeTypingInThePlatformsSize) {
 TEST_F(ControlsTest, WhatIsCoveredIsNeitherSeenNorPressed) {
     ASSERT_TRUE(Play("press Cover\nabsent Read"));
     for (const char* step :
-         {"press Read", "press Row 30...", "fill Name: = x", "see Games", "absent Count"}) {
+         {"press Read", "press Row 30...", "press 7", "fill Name: = x", "see Games", "absent Count"}) {
         EXPECT_FALSE(Play(step)) << step;
     }
     EXPECT_TRUE(Play("tap 5 5\nsee Row 0\nsee nothing yet"));

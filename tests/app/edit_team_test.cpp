@@ -121,6 +121,21 @@ TEST_F(EditTeamTest, AColumnThatWasNotMovedKeepsTheStoredValue) {
     EXPECT_EQ(Stored("Owls.tem"), owls);
 }
 
+TEST_F(EditTeamTest, WhatAPlayerLacksIsListedAsEmpty) {
+    ASSERT_TRUE(
+        documents.Write("Owls.tem", R"({"Players": [{"Name": "Cy"}, {"Name": "Di", "Position": 0}]})"));
+    EXPECT_TRUE(Play(R"(
+        press Teams
+        wait 1
+        press Owls.tem
+        see #, Di, Bench,
+        wait 1
+        press #, Cy, ,
+        pick Position = Catcher
+        press Save
+        see #, Cy, Catcher,)"));
+}
+
 TEST_F(EditTeamTest, AFileThatDoesNotBearTheTeamsNameIsCopiedAndNoOtherIsReplaced) {
     const struct {
         std::string opened;

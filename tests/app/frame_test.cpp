@@ -70,6 +70,14 @@ TEST_F(FrameTest, AlertsWaitTheirTurnAndKeepTouchesFromTheScreen) {
     EXPECT_THAT(App().browser.opened, ElementsAre());
 }
 
+TEST_F(FrameTest, ARowBesideAnAlertIsStillOnShow) {
+    ASSERT_TRUE(documents.Write("A.tem", ""));
+    ASSERT_TRUE(Play("press Teams"));
+    App().Parts().alerts.Tell(std::string(400, 'x'));
+    App().Settle();
+    EXPECT_TRUE(Play("see A.tem\nsee Ok"));
+}
+
 TEST_F(FrameTest, TheContentIsLetterboxedAtAnySize) {
     App().Window().resize(1200, 480);
     App().Settle();

@@ -103,7 +103,7 @@ TEST_F(GameDetailsTest, AWheelIsStoredByItsButtonATapOutsideOrStartAndDroppedByT
         pick Day = 3
         pick Year = 2023
         tap 86 267
-        absent Location:
+        absent Elm Park
         press Date:
         see Aug/3/2023
         press Date:

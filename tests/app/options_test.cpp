@@ -110,6 +110,12 @@ TEST_F(OptionsTest, TheFirstServerIsOfferedAsTheDefaultAndALaterOneCanTakeTheMar
         fill Password: = Extra9Innings
         fill SubDir: = Teams
         absent Password:
+        tap 90 150
+        see Password:
+        fill Host: = League.example
+        press Default Server:
+        see Server Name:
+        press Default Server:
         press Save
         see League/Teams  [default]
         press Get a Server)"));

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/driver/sight.h"
 
@@ -11,9 +12,17 @@ namespace {
 
 double Number(const QQuickItem& item, const char* property) { return item.property(property).toDouble(); }
 
-std::vector<QQuickItem*> Named(QQuickItem& root, ControlKind isOfKind, const QString& name) {
+using Wanted = std::function<bool(QQuickItem&)>;
+
+// What a person would also call a control: a row by one of its lines, a stepper's button by its sign.
+QStringList ShortNamesOf(QQuickItem& control) {
+    if (!IsButtonOrRow(control)) return {};
+    return control.property("text").toString().replace(u'\u2212', '-').split('\n');
+}
+
+std::vector<QQuickItem*> InReadingOrder(QQuickItem& root, const Wanted& isWanted) {
     auto items = VisibleItems(root);
-    std::erase_if(items, [&](QQuickItem* item) { return !isOfKind(*item) || !Matches(name, NameOf(*item)); });
+    std::erase_if(items, [&](QQuickItem* item) { return !isWanted(*item); });
     std::ranges::stable_sort(items, {}, [](const QQuickItem* item) {
         const QPoint corner = Bounds(*item).topLeft().toPoint();
         return std::pair(corner.y(), corner.x());
@@ -84,6 +93,18 @@ bool MayFollowHiddenRows(const QQuickItem& control) {
     return list && !IsWheel(*list) && !list->property("atYBeginning").toBool();
 }
 
+QQuickItem* FirstInReach(QQuickItem& root, const Wanted& isWanted) {
+    const auto made = InReadingOrder(root, isWanted);
+    const auto inReach = std::ranges::find_if(made, IsInReach);
+    if (inReach != made.end() && !MayFollowHiddenRows(**inReach)) return *inReach;
+
+    const AllRows allRows(root);
+    for (QQuickItem* control : InReadingOrder(root, isWanted)) {
+        if (IsInReach(control) || ScrollIntoReach(*control)) return control;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void LayOut(QQuickItem& root) {
@@ -95,15 +116,12 @@ void LayOut(QQuickItem& root) {
 }
 
 QQuickItem* BringIntoReach(QQuickItem& root, ControlKind isOfKind, const QString& name) {
-    const auto made = Named(root, isOfKind, name);
-    const auto inReach = std::ranges::find_if(made, IsInReach);
-    if (inReach != made.end() && !MayFollowHiddenRows(**inReach)) return *inReach;
-
-    const AllRows allRows(root);
-    for (QQuickItem* control : Named(root, isOfKind, name)) {
-        if (IsInReach(control) || ScrollIntoReach(*control)) return control;
-    }
-    return nullptr;
+    const auto matches = [&](const QString& text) { return Matches(name, text); };
+    const auto bearsName = [&](QQuickItem& item) { return isOfKind(item) && matches(NameOf(item)); };
+    if (QQuickItem* control = FirstInReach(root, bearsName)) return control;
+    return FirstInReach(root, [&](QQuickItem& item) {
+        return isOfKind(item) && std::ranges::any_of(ShortNamesOf(item), matches);
+    });
 }
 
 }  // namespace tallyvane

@@ -53,6 +53,12 @@ bool IsOpaque(const QQuickItem& item) {
            Opacity(&item) == 1;
 }
 
+// A label may be much wider than its letters.
+QPointF MiddleOfText(const QQuickItem& item, const QRectF& shownPart) {
+    const QRectF letters = item.mapRectToScene(item.boundingRect()) & shownPart;
+    return (item.inherits("QQuickText") && !letters.isEmpty() ? letters : shownPart).center();
+}
+
 QString TextOf(QQuickItem& item) {
     if (item.inherits("QQuickTextInput")) return item.property("displayText").toString();
     if (item.inherits("QQuickText") || item.inherits("QQuickTextEdit"))
@@ -129,7 +135,7 @@ QStringList TextsOnShow(QQuickItem& root) {
         const QString text = TextOf(item);
         const QRectF part = text.isEmpty() ? QRectF() : ShownPart(item);
         const auto covers = [&](const auto& ground) {
-            return ground.second.contains(part.center()) && !item.isAncestorOf(ground.first);
+            return ground.second.contains(MiddleOfText(item, part)) && !item.isAncestorOf(ground.first);
         };
         if (!part.isEmpty() && std::ranges::none_of(groundsInFront, covers)) texts.prepend(text);
         if (IsOpaque(item)) groundsInFront.emplace_back(&item, ShownPart(item));

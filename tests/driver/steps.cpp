@@ -65,13 +65,11 @@ Result<> Drag(DrivenApp& app, const Words& words) {
     return {};
 }
 
-Result<> Press(DrivenApp& app, const Words& words) {
-    return ClickOn(app, Content(app), IsButtonOrRow, words[0]);
-}
+QStringList LabelsOf(const QQuickItem& wheel) { return wheel.property("model").toStringList(); }
 
 // Taps the wheel's rows, one after the other, until it stands on the one that is wanted.
 Result<> Turn(DrivenApp& app, QQuickItem& wheel, const QString& label) {
-    const QStringList labels = wheel.property("model").toStringList();
+    const QStringList labels = LabelsOf(wheel);
     const auto wanted = labels.indexOf(label);
     if (wanted < 0) return Failure{"there is no such row"};
     for (auto row = wheel.property("currentIndex").toInt(); row != wanted;) {
@@ -80,6 +78,19 @@ Result<> Turn(DrivenApp& app, QQuickItem& wheel, const QString& label) {
         app.Settle();
     }
     return {};
+}
+
+// A row of a wheel is scrolled to by turning the wheel.
+Result<> Press(DrivenApp& app, const Words& words) {
+    const Result<> pressed = ClickOn(app, Content(app), IsButtonOrRow, words[0]);
+    if (pressed) return pressed;
+    for (QQuickItem* item : VisibleItems(Content(app))) {
+        if (!IsWheel(*item)) continue;
+        for (const QString& label : LabelsOf(*item)) {
+            if (Matches(words[0], label)) return Turn(app, *item, label);
+        }
+    }
+    return pressed;
 }
 
 Result<> Pick(DrivenApp& app, const Words& words) {
@@ -144,7 +155,7 @@ Result<> Shoot(DrivenApp& app, const Words& words) {
 
 struct Step {
     Step(QString form, Result<> (*action)(DrivenApp&, const Words&))
-        : pattern(QRegularExpression::anchoredPattern(form.replace(" N", R"( +(-?\d+(?:\.\d+)?))"))),
+        : pattern(QRegularExpression::anchoredPattern(form.replace(" N", R"( +(-?\d*\.?\d+))"))),
           take(action) {}
 
     QRegularExpression pattern;

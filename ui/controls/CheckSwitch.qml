@@ -17,7 +17,10 @@ Pressable {
     implicitHeight: Math.max(boxSize, 32)
     Accessible.role: Accessible.CheckBox
     Accessible.checked: checked
-    onClicked: toggled(!checked)
+    onClicked: {
+        forceActiveFocus(); // closes the keyboard
+        toggled(!checked);
+    }
 
     RoundedBox {
         id: box

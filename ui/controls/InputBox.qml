@@ -13,8 +13,11 @@ FieldGround {
     implicitWidth: 300
     implicitHeight: 80
     editing: area.activeFocus
+    onEditingChanged: if (!editing) view.contentY = 0
 
     Flickable {
+        id: view
+
         anchors { fill: parent; margins: 2 }
         clip: true
         boundsBehavior: Flickable.StopAtBounds

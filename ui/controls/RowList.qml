@@ -14,6 +14,12 @@ ListView {
     cacheBuffer: 0
     Accessible.role: Accessible.List
 
+    // A tap below the last row closes the keyboard, as one on a Backdrop does.
+    MouseArea {
+        parent: list
+        anchors { fill: parent; topMargin: Math.min(list.contentHeight, list.height) }
+        onClicked: forceActiveFocus()
+    }
     Label {
         parent: list
         anchors { fill: parent; margins: 2 * Theme.margin }

@@ -33,7 +33,7 @@ Rectangle {
             text: modelData
             Accessible.role: Accessible.PageTab
             Accessible.selected: current
-            onClicked: bar.chosen(index)
+            onPressed: bar.chosen(index)
 
             Rectangle {
                 anchors.fill: parent

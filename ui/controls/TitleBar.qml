@@ -7,7 +7,6 @@ Rectangle {
     property string title
     property string subtitle
     property int typeSize: Theme.titleType
-    property real sideRoom: Theme.margin // kept free on both sides, for buttons
 
     width: parent.width
     height: Theme.titleBarHeight
@@ -18,13 +17,15 @@ Rectangle {
 
     Column {
         anchors { centerIn: parent; verticalCenterOffset: -1 }
-        width: bar.width - 2 * bar.sideRoom
+        width: bar.width - 2 * Theme.margin
 
         Label {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: bar.title
             color: Theme.lightInk
+            style: Text.Raised
+            styleColor: "black"
             font { pixelSize: bar.typeSize; bold: true }
             elide: Text.ElideMiddle
             fontSizeMode: Text.HorizontalFit

@@ -8,10 +8,9 @@ Item {
     required property SignInPage page
 
     visible: page.open
+    onVisibleChanged: if (visible) forceActiveFocus() // away from a text field
 
-    Backdrop {
-        color: Theme.surface
-    }
+    Backdrop {}
     TitleBar {
         id: bar
 

@@ -18,16 +18,18 @@ Backdrop {
         id: status
 
         anchors { top: bar.bottom; left: parent.left; right: side.left }
-        height: screen.scene.status === "" ? 0 : 28
+        height: reason.text === "" ? 0 : reason.height + Theme.margin
         color: Theme.danger
 
         Label {
-            anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
+            id: reason
+
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
             text: screen.scene.status
             color: Theme.lightInk
             wrapMode: Text.Wrap
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 10
+            maximumLineCount: 6
         }
     }
     RowList {
@@ -63,7 +65,6 @@ Backdrop {
         width: 102
 
         PictureButton {
-            reach: 5
             text: "Velloran"
             picture: "images/vellorancloudbutton.png"
             pressedPicture: "images/vellorancloudbuttonOver.png"

@@ -15,10 +15,14 @@ Item {
         onTapped: chooser.dismissed()
     }
     Item {
-        anchors.centerIn: parent
+        anchors { centerIn: parent; verticalCenterOffset: Theme.titleBarHeight / 2 }
         width: 340
         height: 232
 
+        Rectangle {
+            anchors { fill: parent; margins: -2 }
+            color: Theme.surface
+        }
         Backdrop {}
         TitleBar {
             id: bar

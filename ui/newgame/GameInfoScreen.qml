@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tallyvane.Screens
 import Tallyvane.Ui
@@ -14,6 +15,7 @@ Backdrop {
         width: 72
         height: 32
         horizontalAlignment: Text.AlignRight
+        opacity: screen.wheelOpen ? 0.35 : 1
         font.weight: Font.Medium
     }
     component Value: Label {
@@ -34,7 +36,7 @@ Backdrop {
     Item {
         visible: !note.editing
 
-        Caption { id: locationCaption; y: 56; text: "Location:"; visible: !screen.wheelOpen }
+        Caption { id: locationCaption; y: 56; text: "Location:" }
         InputField {
             id: location
 
@@ -63,13 +65,13 @@ Backdrop {
     }
     Item {
         y: note.editing ? 58 : 188 // clear of the keyboard
-        visible: !screen.wheelOpen
 
         Caption { id: noteCaption; text: "Note:" }
         InputBox {
             id: note
 
             x: 90
+            visible: !screen.wheelOpen
             label: noteCaption.text
             text: screen.scene.note
         }
