@@ -21,6 +21,7 @@ protected:
         environment.insert("QT_QPA_PLATFORM", platform);
         environment.insert("QT_QUICK_BACKEND", "software");
         environment.insert("DISPLAY", display);
+        environment.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS"));
         program.setProcessEnvironment(environment);
         program.start(TALLYVANE_PROGRAM, QStringList());
         ASSERT_TRUE(App().WaitUntil([&] { return FileExists("Sample.gam", saved); }));
