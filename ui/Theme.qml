@@ -34,7 +34,7 @@ QtObject {
     readonly property color fielderGround: "#D9FFFFFF"
     readonly property color runnerGround: "#CC12263A"
     readonly property color scoreBoard: "#14492A"
-    readonly property color promptBand: "#E0C4DDF7"
+    readonly property color promptBand: "#F2C4DDF7"
     readonly property color promptInk: "#B71010"
 
     readonly property string fontFamily: "Roboto"

@@ -92,6 +92,10 @@ constexpr bool IsAssistPrompt(GAME_MODE mode) {
     return IsOneOf(mode, GAME_MODE::GetAssistFielder, GAME_MODE::GetRunnerErrorAssistFielder);
 }
 
+constexpr bool AsksForFielder(GAME_MODE mode) {
+    return IsOutFieldersPrompt(mode) || IsErrorFielderPrompt(mode) || IsAssistPrompt(mode);
+}
+
 constexpr bool IsSwapPrompt(GAME_MODE mode) {
     return IsOneOf(mode, GAME_MODE::GetSwapFielder, GAME_MODE::GetSwapFielderWithBO);
 }

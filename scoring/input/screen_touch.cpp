@@ -26,10 +26,6 @@ bool IsCovered(const ScoringState& state) {
            (state.roster && state.roster->hintShown);
 }
 
-bool AsksForFielder(GAME_MODE mode) {
-    return IsOutFieldersPrompt(mode) || IsErrorFielderPrompt(mode) || IsAssistPrompt(mode);
-}
-
 std::vector<POSITION> FieldersAt(const ScoringState& state, Point point) {
     std::vector<POSITION> positions = PositionLabelsAt(state, point);
     std::erase(positions, POSITION::DesignatedHitter);

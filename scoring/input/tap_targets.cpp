@@ -20,11 +20,22 @@ std::optional<int> FirstHit(const auto& boxes, Point point) {
 }
 
 // A label also takes touches up to half its height above it.
-bool HitsLabel(const ScoringState& state, Point place, const std::string& text, Point point) {
+bool HitsLabel(const ScoringState& state, Point place, const std::string& text, Point point,
+               double widest = kContentWidth) {
     if (text.empty()) return false;
     const auto [textWidth, height] = state.services.textMetrics.Measure(text, kLabelTypeSize);
-    const double width = std::min(textWidth, kWidestLabel);
+    const double width = std::min(textWidth, widest);
     return Box{place.x - width / 2, place.y - height / 2, width, height * 1.5}.hit(point);
+}
+
+std::vector<POSITION> PositionsHit(const ScoringState& state, Point point, double widest) {
+    std::vector<POSITION> hits;
+    for (int n = 1; n <= kLabelledPositions; ++n) {
+        const auto position = static_cast<POSITION>(n);
+        if (HitsLabel(state, Nth(positionLabels, n), PositionLabelText(state, position), point, widest))
+            hits.push_back(position);
+    }
+    return hits;
 }
 
 }  // namespace
@@ -53,13 +64,8 @@ std::optional<int> CountBoxAt(Point point) { return FirstHit(countBoxes, point);
 std::optional<int> BaseAt(Point point) { return FirstHit(baseTargets, point); }
 
 std::vector<POSITION> PositionLabelsAt(const ScoringState& state, Point point) {
-    std::vector<POSITION> hits;
-    for (int n = 1; n <= kLabelledPositions; ++n) {
-        const auto position = static_cast<POSITION>(n);
-        if (HitsLabel(state, Nth(positionLabels, n), PositionLabelText(state, position), point))
-            hits.push_back(position);
-    }
-    return hits;
+    std::vector<POSITION> shown = PositionsHit(state, point, kWidestLabel);
+    return shown.empty() ? PositionsHit(state, point, kContentWidth) : shown;
 }
 
 std::optional<int> RunnerLabelAt(const ScoringState& state, Point point) {

@@ -53,7 +53,8 @@ inline constexpr Box earnedRunArea{fieldLeft, 42, 35, 20};
 // A label is placed by the middle of its top edge.
 inline constexpr double kLabelTypeSize = 8;
 
-// A longer text is shortened: it would reach over the next label or a base, and take their touches.
+// A longer text is shown shortened. Its full width still takes the touches that no other position's label
+// does.
 inline constexpr double kWidestLabel = 72;
 
 // Pitcher to designated hitter.

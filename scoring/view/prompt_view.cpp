@@ -76,6 +76,7 @@ PromptView ShowMessage(const ScoringState& state) {
     PromptView view{
         .promptText = PromptText(state),
         .outFielderText = OutFielderText(state),
+        .asksForLabel = AsksForFielder(state.gameMode) || IsSwapPrompt(state.gameMode),
         .offersDone = IsOnShow(state, Control::PromptDone),
         .offersOut = IsOnShow(state, Control::PromptOut),
     };

@@ -14,6 +14,7 @@ enum class ListKind : std::uint8_t { None, PickList, RestorationPoints, MultiOut
 struct PromptView {
     std::string promptText;  // empty: no message box
     std::string outFielderText;
+    bool asksForLabel = false;  // the answer is a tap on a position label
     bool offersDone = false;
     bool offersOut = false;
 

@@ -1,15 +1,12 @@
 #include "scoring/view/spray_chart.h"
 
-#include <fmt/core.h>
-
+#include "core/notation.h"
 #include "scoring/book/cursor.h"
 
 namespace tallyvane {
 namespace {
 
-std::string LabelOf(const std::optional<PlayerId>& player) {
-    return player ? fmt::format("#{}, {}", player->UniformNumber.Text(), player->Name.Text()) : "ALL";
-}
+std::string LabelOf(const std::optional<PlayerId>& player) { return player ? NumberAndName(*player) : "ALL"; }
 
 }  // namespace
 

@@ -17,7 +17,7 @@ public:
 
     Q_INVOKABLE void done() { Send(Control::PromptDone); }
     Q_INVOKABLE void out() { Send(Control::PromptOut); }
-    Q_INVOKABLE void choose(int index) { Send(ListRow{index + 1}); }
+    Q_INVOKABLE void choose(int row) { Send(ListRow{row}); }
 
 private:
     std::optional<PromptView> shown_;

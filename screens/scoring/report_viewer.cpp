@@ -11,10 +11,9 @@
 namespace tallyvane {
 
 void ReportViewer::Open() {
-    HideSmallList(state_);
     open_ = Write();
     if (!open_) close();
-    Redraw(state_);
+    emit changed();
 }
 
 QUrl ReportViewer::page() const { return FileUrl(ShownFile(), services_.documents); }

@@ -13,15 +13,21 @@ class ScoreBoardPart : public tallyvane::ScoringPart {
 public:
     using ScoringPart::ScoringPart;
 
-    void Refresh() { Publish(shown_, DrawScoreBoard(state_)); }
+    void Refresh();
 
     Q_INVOKABLE void touchBegan(double x, double y) { Send(LineScoreTouch{TouchPhase::Began, {x, y}}); }
     Q_INVOKABLE void touchMoved(double x, double y) { Send(LineScoreTouch{TouchPhase::Moved, {x, y}}); }
     Q_INVOKABLE void touchEnded(double x, double y) { Send(LineScoreTouch{TouchPhase::Ended, {x, y}}); }
     Q_INVOKABLE void touchCancelled() { Send(LineScoreTouch{TouchPhase::Cancelled}); }
 
+signals:
+    // Something has been scored in the half on show, or the display has moved.
+    void playChanged();
+
 private:
     std::optional<ScoreBoardView> shown_;
+    HalfInningRecord half_;
+    int atBatIndex_ = 0;
 };
 
 }  // namespace tallyvane

@@ -63,10 +63,7 @@ QVariant Value(const RunnerView& runner) {
         {"label", Value(runner.label)}, {"figure", Value(runner.figure)}, {"isBatter", runner.isBatter}};
 }
 
-QVariant Value(const HistoryCard& card) {
-    return QVariantMap{
-        {"marks", Value(card.marks)}, {"batter", Value(card.batter)}, {"place", Value(card.place)}};
-}
+QVariant Value(const HistoryCard& card) { return ToQml(card); }
 
 QVariant Value(const ScoreColumn& column) {
     return QVariantMap{
@@ -92,7 +89,9 @@ QVariantMap ToQml(const FieldView& view) {
     };
 }
 
-QVariantMap ToQml(const HistoryCard& card) { return Value(card).toMap(); }
+QVariantMap ToQml(const HistoryCard& card) {
+    return {{"marks", Value(card.marks)}, {"batter", Value(card.batter)}, {"place", Value(card.place)}};
+}
 
 QVariantMap ToQml(const HistoryView& view) { return {{"cards", Values(view.cards)}}; }
 
@@ -100,6 +99,7 @@ QVariantMap ToQml(const PromptView& view) {
     return {
         {"promptText", Value(view.promptText)},
         {"outFielderText", Value(view.outFielderText)},
+        {"asksForLabel", view.asksForLabel},
         {"offersDone", view.offersDone},
         {"offersOut", view.offersOut},
         {"listIsOpen", view.list != ListKind::None},

@@ -30,7 +30,7 @@ TEST_F(EndGameTest, SavesTheDetailsAndReturnsToScoring) {
         press V1
         wait 600
         press Calculate
-        fill hr = 3
+        fill Duration: = 3
         absent Winning Pitcher:
         fill Attendance: = 1x20
         submit
@@ -151,7 +151,7 @@ TEST_F(NamePanelTest, RenamesAFielderAndATeam) {
         tap 325 57
         press Rename Player
         absent Nobody
-        fill Name = Núñez
+        fill V8 = Núñez
         fill Number = 00
         press Confirm
         see #00 Núñez

@@ -1,5 +1,6 @@
 #include <QPointer>
 #include <QQuickItem>
+#include <QTest>
 
 #include "tests/app/app_test.h"
 
@@ -114,10 +115,25 @@ TEST_F(ScoringScreenTest, ATouchOutsideAListOrRosterOnlyClosesIt) {
         see Triple
         tap 466 12
         absent Triple
+        # The history panel, the line score and the play-by-play are.
+        tap 282 198
+        tap 80 100
+        absent Triple
+        tap 282 198
+        tap 80 300
+        absent Triple
+        drag 30 300 90 300
+        tap 282 198
+        tap 80 300
+        absent Triple
         press Next
-        see Select Batter 2
-        # Foul lies under the dimming.
+        # The buttons under the dimming are refused: Foul, Next, the menu.
         tap 442 62
+        tap 435 305
+        tap 14 15
+        see Select Batter 2
+        tap 80 100
+        absent Delete Inning
         absent Select Batter 2
         see 1_ #1, Ada
         see PC: 0, Ks: 0, BBs: 0, TS: 0, TB: 0
@@ -183,6 +199,63 @@ TEST_F(ScoringScreenTest, TheStripSnapsToAPageAndThePanelTurns) {
         drag 120 100 40 100
         see Top of 1st, 1st At Bat
     )"));
+}
+
+TEST_F(ScoringScreenTest, AWideLineScoreReturnsToItsTotalsWithTheNextPitch) {
+    ASSERT_TRUE(BringUpFirstBatter());
+    ASSERT_TRUE(Play("hold 12 252 1\nfill Name = North Shore Wanderers Athletic Club\npress Confirm"));
+    EXPECT_EQ(StripPosition(), 191);
+    ASSERT_TRUE(Play("tap 466 12"));
+    const double end = StripPosition();
+    EXPECT_GT(end, 230);
+    ASSERT_TRUE(Play("hold 125 252 1\nsee Move to top of the 1st ?\npress No\ndrag 150 300 90 300"));
+    EXPECT_EQ(StripPosition(), 191);
+    ASSERT_TRUE(Play("press Foul"));
+    EXPECT_EQ(StripPosition(), end);
+}
+
+TEST_F(ScoringScreenTest, WhatIsBeingAskedOutlastsASuspend) {
+    ASSERT_TRUE(BringUpFirstBatter());
+    EXPECT_TRUE(Play(R"(
+        press Out
+        suspend
+        press FlyOut
+        suspend
+        tap 325 57
+        press Done
+        tap 325 110
+        tap 180 35
+        suspend
+        press Yes
+        see RBIs: 1
+        press Next
+        press Add New Player ...
+        fill Player's Name = Bea
+        suspend
+        press Save
+        hold 240 106 2
+        see 2_ #2, Bea
+    )"));
+}
+
+TEST_F(ScoringScreenTest, AClickThatJittersIsATap) {
+    const auto click = [this](QPoint unit) {
+        QQuickWindow* window = &App().Window();
+        const QPoint pixel = unit * window->width() / kContentWidth;
+        QTest::mousePress(window, Qt::LeftButton, {}, pixel);
+        QTest::mouseMove(window, pixel + QPoint(1, 1), 10);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, pixel + QPoint(1, 1), 10);
+        App().Settle();
+    };
+    ASSERT_TRUE(BringUpFirstBatter());
+    ASSERT_TRUE(Play("tap 367 197\npress BaseOnBalls"));
+    ASSERT_TRUE(BringUpNewBatter());
+    click({367, 197});  // first base
+    click({300, 95});   // "Single"
+    click({325, 157});  // the hit, which lands on second base
+    ASSERT_TRUE(Play("see Runner from 1st goes to?"));
+    click({325, 157});
+    EXPECT_TRUE(Play("absent Runner from...\nsee 1B"));
 }
 
 }  // namespace

@@ -70,11 +70,12 @@ TEST_F(ViewersTest, ADragMovesAWideExportAndTheSheet) {
     }
 }
 
-TEST_F(ViewersTest, AnOverlayClosesAPickListAndKeepsTouchesFromTheGame) {
+TEST_F(ViewersTest, AnOverlayKeepsTouchesFromTheGameAndOnlyTheSprayChartClosesAList) {
     ASSERT_TRUE(OpenGame());
-    for (const std::string& opening : {kStats, kScoreSheet, kSprayChart}) {
-        EXPECT_TRUE(Play("press Out\nsee StrikeOut\n" + opening + "tap 442 62\nback\nabsent StrikeOut"));
-    }
+    ASSERT_TRUE(Play("press Out"));
+    for (const std::string& opening : {kStats, kScoreSheet})
+        EXPECT_TRUE(Play(opening + "tap 442 62\nback\nsee StrikeOut"));
+    EXPECT_TRUE(Play(kSprayChart + "tap 442 62\nback\nabsent StrikeOut"));
     ASSERT_TRUE(Play(kSave + "press Save"));
     EXPECT_THAT(Saved().Innings[0].Bottom.AtBats.back().Actions, IsEmpty());
 }

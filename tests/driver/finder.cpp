@@ -14,10 +14,11 @@ double Number(const QQuickItem& item, const char* property) { return item.proper
 
 using Wanted = std::function<bool(QQuickItem&)>;
 
-// What a person would also call a control: a row by one of its lines, a stepper's button by its sign.
+// What a person would also call a control: a row by one of its lines, a stepper's button by its sign, a
+// field by what it holds or by the caption of its line, which is its description.
 QStringList ShortNamesOf(QQuickItem& control) {
-    if (!IsButtonOrRow(control)) return {};
-    return control.property("text").toString().replace(u'\u2212', '-').split('\n');
+    return control.property("text").toString().replace(u'\u2212', '-').split('\n')
+           << QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Description);
 }
 
 std::vector<QQuickItem*> InReadingOrder(QQuickItem& root, const Wanted& isWanted) {

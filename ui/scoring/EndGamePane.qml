@@ -99,12 +99,13 @@ Item {
 
     FieldRow {
         caption: "Duration:"
-        middle: pane.raised ? 42 : 159
+        middle: pane.raised ? 44 : 161
 
         NumberField {
             id: hours
 
             label: "hr"
+            Accessible.description: "Duration:"
             text: pane.dialog.hours
             onTextEdited: pane.dialog.hours = text
         }
@@ -116,9 +117,9 @@ Item {
             text: pane.dialog.minutes
             onTextEdited: pane.dialog.minutes = text
         }
-        Caption { text: "min"; width: 51 }
+        Caption { text: "min"; width: 57 }
         TextButton {
-            width: 66
+            width: 60
             height: 30
             text: "Calculate"
             kind: TextButton.Light
@@ -127,7 +128,7 @@ Item {
     }
     FieldRow {
         caption: "Attendance:"
-        middle: pane.raised ? 80 : 192
+        middle: pane.raised ? 82 : 195
 
         NumberField {
             id: attendance
@@ -193,7 +194,7 @@ Item {
         }
     }
 
-    OverlayList {
+    ChoiceList {
         id: pitchers
 
         x: 160

@@ -11,6 +11,9 @@ Flickable {
     readonly property var cards: part.view.cards
     readonly property var blankCard: part.blankCard
     readonly property int cardHeight: 115
+    readonly property int swipeLength: 24
+
+    signal tapped(point at)
 
     x: 15
     width: 140
@@ -24,14 +27,20 @@ Flickable {
 
     MouseArea {
         property real startX
+        property real startY
 
         anchors.fill: parent
-        onPressed: mouse => startX = mouse.x
+        onPressed: mouse => {
+            startX = mouse.x;
+            startY = mouse.y;
+        }
         onReleased: mouse => {
-            if (mouse.x - startX >= 24)
+            if (mouse.x - startX >= panel.swipeLength)
                 panel.part.showBatter();
-            else if (startX - mouse.x >= 24)
+            else if (startX - mouse.x >= panel.swipeLength)
                 panel.part.showHalfInning();
+            else if (Math.abs(mouse.y - startY) < panel.swipeLength)
+                panel.tapped(mapToItem(panel.parent, mouse.x, mouse.y));
         }
     }
     Repeater {

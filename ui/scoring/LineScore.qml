@@ -28,14 +28,18 @@ Item {
     }
 
     TeamName { y: 16; text: score.view.visitor }
-    TeamName { y: 34; text: score.view.home }
-    Rectangle {
-        x: 192; y: 14; width: score.rightEnd - x; height: 34
-        color: "transparent"
-        border.color: Theme.lightInk
+    TeamName { y: 33; text: score.view.home }
+    Repeater {
+        model: [14, 30, 47]
+
+        Rectangle {
+            required property int modelData
+
+            x: 192; y: modelData; width: score.rightEnd - x; height: 1
+        }
     }
-    Rectangle { x: 192; y: 30; width: score.rightEnd - x; height: 1 }
-    Rectangle { x: score.rightEnd - 1; width: 1; height: 14 }
+    Rectangle { x: 192; y: 14; width: 1; height: 34 }
+    Rectangle { x: score.rightEnd - 1; width: 1; height: 48 }
     Repeater {
         model: score.view.columns.length
 

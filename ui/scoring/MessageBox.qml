@@ -3,7 +3,7 @@ import Tallyvane.Screens
 import Tallyvane.Ui
 
 // The band with the prompt. Only its button takes touches: what it asks for may lie under it.
-Rectangle {
+Item {
     id: box
 
     required property PromptPart part
@@ -14,15 +14,20 @@ Rectangle {
     width: Theme.contentWidth - x
     height: 50
     visible: view.promptText !== ""
-    color: Theme.promptBand
 
-    // Its size and place let it run between the labels of the outfield and those of the infield.
+    // A little higher than the box, so that no edge of a label peeps out.
+    Rectangle {
+        anchors { fill: parent; topMargin: -5; bottomMargin: -2 }
+        color: Theme.promptBand
+    }
+
+    // While the labels lie in front, it runs between those of the outfield and those of the infield.
     Label {
-        anchors { fill: parent; leftMargin: 6; rightMargin: 6; topMargin: 8 }
+        anchors { fill: parent; leftMargin: 6; rightMargin: 6; topMargin: box.view.asksForLabel ? 9 : 0 }
         horizontalAlignment: Text.AlignHCenter
         text: box.view.promptText
         color: Theme.promptInk
-        font { pixelSize: 20; bold: true }
+        font { pixelSize: box.view.asksForLabel ? 15 : 24; bold: true }
         fontSizeMode: Text.HorizontalFit
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text

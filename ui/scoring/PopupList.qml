@@ -1,17 +1,13 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tallyvane.Screens
 import Tallyvane.Ui
 
 // The open pick list, the restoration points, or the runners of a double play, who stand under their prompt.
-ListFrame {
-    id: popup
-
+ChoiceList {
     required property PromptPart part
     readonly property var view: part.view
-    readonly property int rowHeight: 31
     readonly property rect place: view.listsRestorationPoints ? Qt.rect(100, 40, 300, 260)
-                                : view.listsRunners ? Qt.rect(Theme.fieldLeft + 40, 156, 220, view.rows.length * rowHeight)
+                                : view.listsRunners ? Qt.rect(Theme.fieldLeft + 40, 156, 220, rows.length * rowHeight)
                                 : Qt.rect(Theme.fieldLeft + 40, 80, 220, 200)
 
     x: place.x
@@ -19,18 +15,7 @@ ListFrame {
     width: place.width
     height: place.height
     visible: view.listIsOpen
-
-    RowList {
-        anchors.fill: parent
-        model: popup.view.rows.length
-        emptyText: "No restoration points yet"
-
-        delegate: SwipeRow {
-            required property int index
-
-            height: popup.rowHeight
-            text: popup.view.rows[index] ?? ""
-            onReleased: popup.part.choose(index)
-        }
-    }
+    rows: view.rows
+    emptyText: "No restoration points yet"
+    onChosen: row => part.choose(row)
 }

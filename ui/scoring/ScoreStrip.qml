@@ -8,10 +8,12 @@ Flickable {
 
     required property ScoreBoardPart part
     readonly property var view: part.view
-    readonly property string playByPlay: view.playByPlay
     readonly property int scorePage: 191
     readonly property real scoreEnd: contentWidth - width
     property real dragStart
+    property bool pulledPastEnd
+
+    signal tapped
 
     function glideTo(position: real) {
         glide.stop();
@@ -34,19 +36,32 @@ Flickable {
     contentX: 1
     contentWidth: Math.max(scorePage + width, score.rightEnd + 1)
     clip: true
-    boundsBehavior: Flickable.StopAtBounds
+    boundsBehavior: Flickable.DragOverBounds
+    boundsMovement: Flickable.StopAtBounds
     flickableDirection: Flickable.HorizontalFlick
     Accessible.role: Accessible.Pane
     Accessible.name: "Line score"
     Component.onCompleted: glideTo(scoreEnd)
-    onPlayByPlayChanged: followGame()
-    onScoreEndChanged: followGame()
+    onHorizontalOvershootChanged: if (dragging) pulledPastEnd = horizontalOvershoot > 0
     onMovementStarted: {
         glide.stop();
         dragStart = contentX;
+        pulledPastEnd = false;
     }
-    onMovementEnded: if (contentX < scorePage) glideTo(contentX > dragStart ? scorePage : 0)
+    onMovementEnded: {
+        if (pulledPastEnd)
+            glideTo(scorePage);
+        else if (contentX < scorePage)
+            glideTo(contentX > dragStart ? scorePage : 0);
+    }
 
+    Connections {
+        function onPlayChanged() {
+            strip.followGame();
+        }
+
+        target: strip.part
+    }
     NumberAnimation {
         id: glide
 
@@ -63,18 +78,22 @@ Flickable {
         // A long half-inning scrolls, and shows its latest play.
         Flickable {
             anchors.fill: parent
-            contentHeight: plays.height
+            contentHeight: Math.max(plays.height, height)
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick
-            onContentHeightChanged: contentY = Math.max(contentHeight - height, 0)
+            onContentHeightChanged: contentY = contentHeight - height
 
+            MouseArea {
+                anchors.fill: parent
+                onClicked: strip.tapped()
+            }
             Label {
                 id: plays
 
                 width: strip.width
                 padding: 3
                 wrapMode: Text.Wrap
-                text: strip.playByPlay.trim()
+                text: strip.view.playByPlay.trim()
                 font.pixelSize: 9
             }
         }
@@ -91,6 +110,7 @@ Flickable {
             onPositionChanged: mouse => strip.part.touchMoved(mouse.x + strip.scorePage, mouse.y)
             onReleased: mouse => strip.part.touchEnded(mouse.x + strip.scorePage, mouse.y)
             onCanceled: strip.part.touchCancelled()
+            onClicked: strip.tapped()
         }
     }
     LineScore {

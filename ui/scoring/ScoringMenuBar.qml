@@ -8,16 +8,18 @@ Item {
     required property ScoringMenu menu
     readonly property int barHeight: 58
 
+    component MenuButton: PictureButton {
+        text: "Menu"
+        picture: "images/menu.png"
+        pressedPicture: "images/menuover.png"
+    }
     component Icon: PictureButton {
         y: 4
     }
 
     anchors.fill: parent
 
-    PictureButton {
-        text: "Menu"
-        picture: "images/menu.png"
-        pressedPicture: "images/menuover.png"
+    MenuButton {
         onClicked: bar.menu.toggle()
     }
     Fader {
@@ -32,10 +34,7 @@ Item {
         }
 
         // The band has covered the one that opened it.
-        PictureButton {
-            text: "Menu"
-            picture: "images/menu.png"
-            pressedPicture: "images/menuover.png"
+        MenuButton {
             onClicked: bar.menu.toggle()
         }
         Icon {

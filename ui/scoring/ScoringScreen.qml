@@ -8,6 +8,7 @@ Item {
 
     required property ScoringScene scene
     readonly property var field: scene.field.view
+    readonly property var prompt: scene.prompt.view
 
     MouseArea {
         anchors.fill: parent
@@ -18,32 +19,41 @@ Item {
     }
     BallField {
         view: screen.field
-        shortFieldEnd: positions.shortField ? positions.shortField.x + positions.shortField.width : 0
+        shortFieldEnd: positions.shortField ? positions.shortField.x + positions.shortField.width + 2 : 0
     }
     Item {
-        anchors.fill: parent
         enabled: screen.field.controlsAct
 
-        HistoryPanel { part: screen.scene.history }
-        ScoreStrip { part: screen.scene.scoreBoard }
-        FieldControls { part: screen.scene.field; view: screen.field }
+        // Neither has a use of its own for a tap.
+        HistoryPanel {
+            part: screen.scene.history
+            onTapped: at => screen.scene.field.touchEnded(at.x, at.y)
+        }
+        ScoreStrip {
+            part: screen.scene.scoreBoard
+            onTapped: if (screen.prompt.listIsOpen) screen.scene.field.touchEnded(x, y)
+        }
     }
-    MessageBox {
-        part: screen.scene.prompt
+    FieldControls {
+        part: screen.scene.field
+        view: screen.field
     }
+    Item {
+        PositionLabels {
+            id: positions
 
-    // In front of the message box, which asks for them.
-    PositionLabels {
-        id: positions
-
-        labels: screen.field.positions
+            z: screen.prompt.asksForLabel ? 1 : 0
+            labels: screen.field.positions
+        }
+        MessageBox {
+            part: screen.scene.prompt
+        }
     }
     PopupList {
         part: screen.scene.prompt
     }
     ScoringMenuBar {
         menu: screen.scene.menu
-        enabled: screen.field.controlsAct
     }
     RosterPanel {
         part: screen.scene.roster

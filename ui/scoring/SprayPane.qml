@@ -149,7 +149,7 @@ Item {
             reachedBase: modelData.reachedBase
         }
     }
-    OverlayList {
+    ChoiceList {
         x: 160
         y: Theme.contentHeight - 225
         width: 220

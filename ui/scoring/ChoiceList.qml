@@ -2,26 +2,29 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tallyvane.Ui
 
-// A list of players that pops up inside an overlay. It is on show while it has rows.
+// A list that pops up for one of its rows to be chosen.
 ListFrame {
     id: popup
 
     property var rows: []
+    property alias emptyText: list.emptyText
+    readonly property int rowHeight: 31
 
     signal chosen(int row) // from 1
 
     visible: rows.length > 0
 
     RowList {
+        id: list
+
         anchors.fill: parent
-        model: popup.rows
+        model: popup.rows.length
 
         delegate: SwipeRow {
             required property int index
-            required property string modelData
 
-            height: 31
-            text: modelData
+            height: popup.rowHeight
+            text: popup.rows[index] ?? ""
             onReleased: popup.chosen(index + 1)
         }
     }
