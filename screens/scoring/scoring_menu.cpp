@@ -7,7 +7,7 @@
 namespace tallyvane {
 
 void ScoringMenu::Refresh() {
-    if (std::exchange(awaitsAnswer_, false) || !FieldControlsAct(state_)) SetShown(false, false);
+    if (std::exchange(awaitsAnswer_, false) || !FieldControlsAct(state_)) HideAtOnce();
 }
 
 void ScoringMenu::toggle() {
@@ -23,7 +23,8 @@ void ScoringMenu::chooseScoreSheet() {
 }
 
 void ScoringMenu::chooseSprayChart() {
-    if (MakeWayForOverlay()) emit sprayChartChosen();
+    HideAtOnce();
+    emit sprayChartChosen();
 }
 
 // The next change of the state is the answer to the question.
@@ -33,11 +34,13 @@ void ScoringMenu::chooseDeleteInning() {
 }
 
 void ScoringMenu::chooseSave() {
-    if (MakeWayForOverlay()) emit saveChosen();
+    HideAtOnce();
+    emit saveChosen();
 }
 
 void ScoringMenu::chooseExit() {
-    if (MakeWayForOverlay()) emit exitChosen();
+    HideAtOnce();
+    emit exitChosen();
 }
 
 void ScoringMenu::SetShown(bool shown, bool fades) {
@@ -47,15 +50,13 @@ void ScoringMenu::SetShown(bool shown, bool fades) {
     emit shownChanged();
 }
 
-bool ScoringMenu::MakeWayForOverlay() {
-    SetShown(false, false);
-    return FieldControlsAct(state_);
-}
-
 bool ScoringMenu::MakeWayForReport() {
-    if (!IsSettingUp(state_.gameMode)) return MakeWayForOverlay();
-    state_.services.alerts.Tell("Please complete the current task and try again.");
-    return false;
+    if (IsSettingUp(state_.gameMode)) {
+        state_.services.alerts.Tell("Please complete the current task and try again.");
+        return false;
+    }
+    HideAtOnce();
+    return true;
 }
 
 }  // namespace tallyvane

@@ -45,9 +45,9 @@ signals:
 
 private:
     void SetShown(bool shown, bool fades);
+    void HideAtOnce() { SetShown(false, false); }
 
-    // False when the icon does not act now.
-    bool MakeWayForOverlay();
+    // False, after an alert, while no report can be made.
     bool MakeWayForReport();
 
     ScoringState& state_;

@@ -29,6 +29,7 @@ T.TextField {
     Accessible.role: Accessible.EditableText
     Accessible.name: label
     onAccepted: focus = false
+    onReleased: if (kind === InputField.Digits) selectAll() // a number is typed anew, not added to
     onVisibleChanged: focus = focus && visible
 
     RegularExpressionValidator {

@@ -25,37 +25,12 @@ Rectangle {
     Accessible.name: text
     Accessible.onPressAction: released()
 
-    MouseArea {
+    SwipeArea {
         id: area
 
-        readonly property real swipeLength: 24
-        property real startX
-        property real startY
-
-        function isSideways(x: real, y: real, length: real): bool {
-            return Math.abs(x - startX) >= Math.max(length, Math.abs(y - startY));
-        }
-
-        anchors.fill: parent
-        onPressed: mouse => {
-            startX = mouse.x;
-            startY = mouse.y;
-            preventStealing = false;
-        }
-        onPositionChanged: mouse => {
-            if (isSideways(mouse.x, mouse.y, swipeLength / 2))
-                preventStealing = true;
-        }
-        onReleased: mouse => {
-            if (!isSideways(mouse.x, mouse.y, swipeLength)) {
-                if (containsMouse)
-                    row.released();
-            } else if (mouse.x < startX) {
-                row.swipedLeft();
-            } else {
-                row.swipedRight();
-            }
-        }
+        onTapped: row.released()
+        onSwipedLeft: row.swipedLeft()
+        onSwipedRight: row.swipedRight()
     }
     Column {
         anchors { left: parent.left; leftMargin: Theme.margin; right: buttonRow.left; rightMargin: 4; verticalCenter: parent.verticalCenter }

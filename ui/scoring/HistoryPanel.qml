@@ -11,7 +11,6 @@ Flickable {
     readonly property var cards: part.view.cards
     readonly property var blankCard: part.blankCard
     readonly property int cardHeight: 115
-    readonly property int swipeLength: 24
 
     signal tapped(point at)
 
@@ -25,23 +24,10 @@ Flickable {
     Accessible.role: Accessible.List
     Accessible.name: "At-bat history"
 
-    MouseArea {
-        property real startX
-        property real startY
-
-        anchors.fill: parent
-        onPressed: mouse => {
-            startX = mouse.x;
-            startY = mouse.y;
-        }
-        onReleased: mouse => {
-            if (mouse.x - startX >= panel.swipeLength)
-                panel.part.showBatter();
-            else if (startX - mouse.x >= panel.swipeLength)
-                panel.part.showHalfInning();
-            else if (Math.abs(mouse.y - startY) < panel.swipeLength)
-                panel.tapped(mapToItem(panel.parent, mouse.x, mouse.y));
-        }
+    SwipeArea {
+        onTapped: (x, y) => panel.tapped(mapToItem(panel.parent, x, y))
+        onSwipedLeft: panel.part.showHalfInning()
+        onSwipedRight: panel.part.showBatter()
     }
     Repeater {
         model: 5

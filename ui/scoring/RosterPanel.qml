@@ -3,8 +3,8 @@ import QtQuick
 import Tallyvane.Screens
 import Tallyvane.Ui
 
-// The dimmed screen around the roster takes no touches, so that a tap there reaches the mode machine.
-// It refuses the buttons around the field and takes any other tap as a cancel.
+// The dimmed screen around the roster takes no touches, so that a tap there reaches the mode machine,
+// which refuses the buttons around the field and takes any other tap as a cancel.
 Rectangle {
     id: panel
 
