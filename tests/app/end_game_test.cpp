@@ -69,6 +69,15 @@ TEST_F(EndGameTest, FieldsMakeRoomForTheKeyboardOnlyWhenTheFingerHasLifted) {
     EXPECT_EQ(middle(), finger);
 }
 
+TEST_F(EndGameTest, ATappedNumberIsTypedAnew) {
+    game.GameInfo->Attendance = "40";
+    ASSERT_TRUE(OpenGame());
+    ASSERT_TRUE(Play(kSave + "tap 190 195"));
+    QTest::keyClick(&App().Window(), '7');
+    ASSERT_TRUE(Play("press Save"));
+    EXPECT_EQ(Saved().GameInfo->Attendance, "7");
+}
+
 TEST_F(EndGameTest, LeavesAndDropsTheRestorationPointsOnlyOnceTheGameIsWritten) {
     ASSERT_TRUE(documents.Write("Other.gam", "old"));
     Block("Blocked.gam");

@@ -29,8 +29,10 @@ T.TextField {
     Accessible.role: Accessible.EditableText
     Accessible.name: label
     onAccepted: focus = false
-    onReleased: if (kind === InputField.Digits) selectAll() // a number is typed anew, not added to
     onVisibleChanged: focus = focus && visible
+
+    // A number is typed anew, not added to. The tap itself places the cursor, so this has to come after it.
+    onReleased: if (kind === InputField.Digits) Qt.callLater(selectAll) // qmllint disable
 
     RegularExpressionValidator {
         id: digits

@@ -36,7 +36,7 @@ Item {
             pictureEnding: ".png", run: [156, 201], swinging: [164, 168], looking: [146, 168],
             largeCode: [155, 65], fielders: [155, 98], pathCodes: [[192, 156], [120, 156], [122, 226]],
             rbis: [0, 30], earnedRun: [0, 42],
-            largeType: 30, mediumType: 18, smallType: 11, runType: 12
+            largeType: 26, mediumType: 18, smallType: 11, runType: 12
         })
     }
     MarkPicture {
