@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 #include "core/utilities.h"
@@ -133,6 +134,14 @@ Result<> Folder::Remove(std::string_view name) const {
     const auto path = PathOf(name);
     if (!path) return Failure{path.Reason()};
     if (unlink(path->c_str()) != 0 && errno != ENOENT) return SystemFailure(name);
+    return {};
+}
+
+Result<> Folder::SetAside(std::string_view name) const {
+    const auto path = PathOf(name);
+    if (!path || !TimeOfLastChange(*path)) return {};
+    const std::filesystem::path aside = path_ / UnusedFileName(name, ".damaged", *this);
+    if (rename(path->c_str(), aside.c_str()) != 0) return SystemFailure(name);
     return {};
 }
 

@@ -52,6 +52,10 @@ public:
     // A file that is not there is no failure.
     Result<> Remove(std::string_view name) const;
 
+    // Makes way for a new file without losing one that the app could not use: it gets ".damaged" added to
+    // its name. Where there is no file, nothing happens.
+    Result<> SetAside(std::string_view name) const;
+
     // The files whose names end in the extension, newest first.
     std::vector<FileEntry> List(std::string_view extension) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <optional>
@@ -114,11 +115,15 @@ struct Field {
 
     void Store(std::string& out, const Owner& record) const {
         if constexpr (kIsOptional<T>) {
-            Write(out, *(record.*member));
+            Write(out, Readable(*(record.*member)));
         } else {
-            Write(out, record.*member);
+            Write(out, Readable(record.*member));
         }
     }
+
+    // A count that was read at its limit may have grown since, and must not make the file unreadable.
+    int Readable(int number) const { return std::clamp(number, range.least, range.most); }
+    static const auto& Readable(const auto& other) { return other; }
 
     const T& WhenAbsent() const {
         if constexpr (std::same_as<T, bool>) {

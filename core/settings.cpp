@@ -64,10 +64,14 @@ std::string EncodeOptions(const LeagueOptions& options) {
     return text + '}';
 }
 
-std::vector<ServerRecord> DecodeServers(std::string_view text) {
+std::optional<std::vector<ServerRecord>> DecodeServers(std::string_view text) {
     std::vector<ServerRecord> servers;
-    if (!json::Read(json::Parse(text), servers)) return {};
+    if (!json::Read(json::Parse(text), servers)) return std::nullopt;
     return servers;
+}
+
+std::string TextOf(std::string_view name, const Folder& documents) {
+    return jsonFile(name, documents).value_or("");
 }
 
 // A crash before the first exit makes the next start a first one too, and by then the user may have
@@ -83,16 +87,23 @@ void CopyMissingSamples(const Folder& documents, const Folder& resources) {
 Settings readConfig(const Folder& documents, const Folder& resources) {
     if (!documents.Holds(kSettingsFile)) CopyMissingSamples(documents, resources);
     Settings settings;
-    settings.gLeagueOptions = DecodeOptions(jsonFile(kSettingsFile, documents).value_or(""));
-    settings.gServers = DecodeServers(jsonFile(kServerListFile, documents).value_or(""));
+    settings.gLeagueOptions = DecodeOptions(TextOf(kSettingsFile, documents));
+    settings.gServers = DecodeServers(TextOf(kServerListFile, documents)).value_or(settings.gServers);
     settings.gDefaultServer = LastDefaultServer(settings.gServers);
     return settings;
 }
 
 Result<> saveConfig(const Settings& settings, const Folder& documents) {
-    const Result<> options = documents.Write(kSettingsFile, EncodeOptions(settings.gLeagueOptions));
-    const Result<> servers =
-        documents.Write(kServerListFile, json::Encode(settings.gServers), Folder::Readers::OwnerOnly);
+    Result<> options;
+    if (!json::Parse(TextOf(kSettingsFile, documents)).is_object())
+        options = documents.SetAside(kSettingsFile);
+    if (options) options = documents.Write(kSettingsFile, EncodeOptions(settings.gLeagueOptions));
+
+    Result<> servers;
+    if (!DecodeServers(TextOf(kServerListFile, documents))) servers = documents.SetAside(kServerListFile);
+    if (servers)
+        servers =
+            documents.Write(kServerListFile, json::Encode(settings.gServers), Folder::Readers::OwnerOnly);
     return options ? servers : options;
 }
 

@@ -61,7 +61,8 @@ struct Settings {
 // On the first start, which is one without a settings file, this also copies the missing sample files.
 Settings readConfig(const Folder& documents, const Folder& resources);
 
-// Tries both files, whatever becomes of the first.
+// Tries both files, whatever becomes of the first. One that could not be read is set aside, not written over:
+// a single stray character would otherwise cost every server and password.
 Result<> saveConfig(const Settings& settings, const Folder& documents);
 
 // The number of the last server that is marked default and not deleted, or 0.

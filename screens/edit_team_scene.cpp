@@ -98,9 +98,9 @@ void EditTeamScene::saveTeam(const QString& name, const QString& manager, const 
 
     std::optional<std::string>& openedFile = services_.parameters.teamFileName;
     const std::string fileName = FileNameFor(team, openedFile, services_.documents);
-    if (const auto written = services_.documents.Write(fileName, EncodeTeam(team)); !written) {
-        return services_.alerts.Tell("Unable to save the team file.  " + written.Reason());
-    }
+    Result<> written = cameFromFile_ ? Result<>() : services_.documents.SetAside(fileName);
+    if (written) written = services_.documents.Write(fileName, EncodeTeam(team));
+    if (!written) return services_.alerts.Tell("Unable to save the team file.  " + written.Reason());
     if (cameFromFile_ && openedFile != fileName) {
         services_.alerts.Tell(
             fmt::format("The team file named {} was just copied to {}", *openedFile, fileName));

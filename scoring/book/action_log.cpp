@@ -119,6 +119,8 @@ std::optional<ACTIONS> undoAction(AtBatRecord& atBat) {
     const bool withPitch = EndsWithDecidingPitch(atBat);
     Reverse(atBat, action);
     if (atBat.HighestSafeBase < kHomePlate) atBat.Score = false;
+    // In a file the log may not match the result, and a game with a runner on no base would not load again.
+    if (IsRunnerOnBase(atBat)) atBat.HighestSafeBase = std::clamp(atBat.HighestSafeBase, 1, kHomePlate - 1);
     RemoveAction(atBat, Count(atBat.Actions));
     if (withPitch) RemoveAction(atBat, Count(atBat.Actions));
     return action;

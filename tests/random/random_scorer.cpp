@@ -13,7 +13,7 @@ using enum GAME_MODE;
 RandomScorer::RandomScorer(std::uint32_t seed)
     : dice_(seed), scorer_(AnyRules()), calm_(AnyOf(std::array{3, 10, 40})), lineupSize_(Between(1, 11)) {
     if (OneIn(4)) scorer_.Open({.GameInfo = GameInfoRecord{.date = GameDate{6, 1, 2024}}});  // empty rosters
-    dialog_.emplace(scorer_.State(), [this] { leftScreen_ = true; });
+    BeginVisit();
 }
 
 // Not a distribution of the standard library, whose numbers differ from one library to the next.
@@ -60,8 +60,17 @@ void RandomScorer::AddPlayer() {
     scorer_.Do(NewPlayer{{id, static_cast<POSITION>(Between(0, 31)), "SH", "LH"}});
 }
 
+void RandomScorer::Open(GameSetup setup) {
+    scorer_.Open(std::move(setup));
+    BeginVisit();
+}
+
 void RandomScorer::Reopen() {
     scorer_.Reopen();
+    BeginVisit();
+}
+
+void RandomScorer::BeginVisit() {
     dialog_.emplace(scorer_.State(), [this] { leftScreen_ = true; });
     leftScreen_ = false;
 }

@@ -15,6 +15,9 @@ class RandomScorer {
 public:
     explicit RandomScorer(std::uint32_t seed);
 
+    // Goes on with another game.
+    void Open(GameSetup setup);
+
     // One gesture: a tap, a drag, a press, a row, an answer.
     void Step();
 
@@ -41,6 +44,7 @@ private:
     void AddPlayer();
 
     void Reopen();
+    void BeginVisit();
     void DoAnything();
     void DoWhatIsAsked();
     void PlayOn();

@@ -135,11 +135,14 @@ void Scorer::Open(GameSetup setup) {
 void Scorer::Reopen() {
     if (!saveGame(*state_, "Game.gam")) throw std::runtime_error(LastAlert());
     std::optional<GameRecord> game = DecodeGame(*documents.Read("Game.gam"));
-    if (game != Game()) throw std::runtime_error("the game does not read back as it was written");
+    if (!game) throw std::runtime_error("the saved game does not load");
+    if (checksGame && game != Game()) throw std::runtime_error("the game does not read back as it was written");
     Open({.game = std::move(game), .GameInfo = Game().GameInfo});
 }
 
-void Scorer::Check() const { Require(CheckInvariants(state_->currentGame, rules)); }
+void Scorer::Check() const {
+    if (checksGame) Require(CheckInvariants(state_->currentGame, rules));
+}
 
 Point Scorer::OnLineScore(int inning, bool topRow) const {
     const double x = inning == 0 ? 2 : nameColumnWidth(*state_) + kLineScoreColumnWidth * inning;

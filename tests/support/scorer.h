@@ -60,6 +60,7 @@ public:
     static constexpr Point kOutfield{fieldLeft + 180, 85};
     Point OnLineScore(int inning, bool topRow) const;  // inning 0 is the team's name
 
+    bool checksGame = true;  // false for a game that scoring did not make, and that may be odd already
     LeagueOptions rules;
     TemporaryFolder temporary;
     Folder documents{temporary.Path()};
