@@ -136,7 +136,8 @@ void Scorer::Reopen() {
     if (!saveGame(*state_, "Game.gam")) throw std::runtime_error(LastAlert());
     std::optional<GameRecord> game = DecodeGame(*documents.Read("Game.gam"));
     if (!game) throw std::runtime_error("the saved game does not load");
-    if (checksGame && game != Game()) throw std::runtime_error("the game does not read back as it was written");
+    if (checksGame && game != Game())
+        throw std::runtime_error("the game does not read back as it was written");
     Open({.game = std::move(game), .GameInfo = Game().GameInfo});
 }
 
