@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "tests/driver/driven_app.h"
+#include "tests/driver/game_watch.h"
 #include "tests/driver/offscreen.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
 
     const Offscreen offscreen(argc, argv);
     DrivenApp app(argv[2]);
+    app.CheckAfterEachStep(GameWatch(app));
     const auto played = app.Play(script.readAll().toStdString());
     if (!played) std::cerr << argv[1] << ": " << played.Reason() << '\n';
     return played ? 0 : 1;

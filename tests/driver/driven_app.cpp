@@ -46,7 +46,7 @@ DrivenApp::DrivenApp(const std::filesystem::path& documents, BuildSettings build
     Settle();
 }
 
-// Drawing would take most of a step's time, so frames are drawn only for a shot.
+// Drawing would take most of a step's time, so frames are drawn only when they are asked for.
 bool DrivenApp::eventFilter(QObject* /*window*/, QEvent* event) {
     return event->type() == QEvent::UpdateRequest && !drawing_;
 }
@@ -60,6 +60,7 @@ Result<> DrivenApp::Play(std::string_view script) {
         if (!line.isEmpty() && !line.startsWith('#') && !HasEnded()) {
             outcome = TakeStep(*this, line);
             Settle();
+            if (outcome && check_) outcome = check_();
         }
         if (!warnings_.isEmpty()) outcome = Failure{std::exchange(warnings_, {}).join('\n').toStdString()};
         if (outcome) continue;
@@ -138,6 +139,12 @@ QImage DrivenApp::Shot() {
         unchanged = shot == before ? unchanged + 1 : 0;
     }
     return shot;
+}
+
+void DrivenApp::DrawFrame() {
+    const QScopedValueRollback drawing(drawing_, true);
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&Window(), &request);
 }
 
 QQuickItem* DrivenApp::Find(const QString& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <chrono>
@@ -23,6 +24,9 @@ public:
     // Plays a tap script; see tests/README.md. A failure names the line and lists the texts on show.
     Result<> Play(std::string_view script);
 
+    // From now on, a step also fails when this does after it.
+    void CheckAfterEachStep(std::function<Result<>()> check) { check_ = std::move(check); }
+
     // Runs the real event loop, for what a server or the web engine has to answer.
     bool WaitUntil(const std::function<bool()>& condition);
 
@@ -34,11 +38,15 @@ public:
     bool Shows(const QString& pattern);
     QImage Shot();
 
+    // Draws what has changed since the last frame, as the window would by itself.
+    void DrawFrame();
+
     // The control that "press" or "fill" would take, or null.
     QQuickItem* Find(const QString& name);
 
     bool HasEnded() const { return !Window().isVisible(); }
     QQuickWindow& Window() const { return *app_.Window(); }
+    QQuickItem& Content() const { return *Window().findChild<QQuickItem*>("content"); }
     QQmlEngine& Engine() { return app_.Engine(); }
     const Services& Parts() const { return app_.Parts(); }
 
@@ -52,6 +60,7 @@ private:
     std::vector<QQuickItem*> LoadedWebViews();
     QStringList PageLines(QQuickItem& webView);
 
+    std::function<Result<>()> check_;
     QStringList warnings_;
     bool drawing_ = false;
     Application app_;

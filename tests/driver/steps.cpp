@@ -12,10 +12,8 @@ namespace {
 
 using Words = QStringList;  // what the step's pattern has captured
 
-QQuickItem& Content(DrivenApp& app) { return *app.Window().findChild<QQuickItem*>("content"); }
-
 QPoint WindowPoint(DrivenApp& app, const QString& x, const QString& y) {
-    return Content(app).mapToScene({x.toDouble(), y.toDouble()}).toPoint();
+    return app.Content().mapToScene({x.toDouble(), y.toDouble()}).toPoint();
 }
 
 void MoveClockOn(DrivenApp& app, const QString& seconds) {
@@ -82,9 +80,9 @@ Result<> Turn(DrivenApp& app, QQuickItem& wheel, const QString& label) {
 
 // A row of a wheel is scrolled to by turning the wheel.
 Result<> Press(DrivenApp& app, const Words& words) {
-    const Result<> pressed = ClickOn(app, Content(app), IsButtonOrRow, words[0]);
+    const Result<> pressed = ClickOn(app, app.Content(), IsButtonOrRow, words[0]);
     if (pressed) return pressed;
-    for (QQuickItem* item : VisibleItems(Content(app))) {
+    for (QQuickItem* item : VisibleItems(app.Content())) {
         if (!IsWheel(*item)) continue;
         for (const QString& label : LabelsOf(*item)) {
             if (Matches(words[0], label)) return Turn(app, *item, label);
@@ -94,7 +92,7 @@ Result<> Press(DrivenApp& app, const Words& words) {
 }
 
 Result<> Pick(DrivenApp& app, const Words& words) {
-    for (QQuickItem* item : VisibleItems(Content(app))) {
+    for (QQuickItem* item : VisibleItems(app.Content())) {
         if (IsWheel(*item) && Matches(words[0], NameOf(*item))) return Turn(app, *item, words[1]);
     }
     return Failure{"there is no such column"};
@@ -102,15 +100,15 @@ Result<> Pick(DrivenApp& app, const Words& words) {
 
 Result<> Swipe(DrivenApp& app, const Words& words) {
     const auto isRow = [](QQuickItem& item) { return RoleOf(item) == QAccessible::ListItem; };
-    const auto point = Reach(Content(app), isRow, words[1]);
+    const auto point = Reach(app.Content(), isRow, words[1]);
     if (!point) return Failure{point.Reason()};
-    const int length = qRound((words[0] == "left" ? -60 : 60) * Content(app).scale());
+    const int length = qRound((words[0] == "left" ? -60 : 60) * app.Content().scale());
     Slide(app, *point, {std::clamp(point->x() + length, 1, app.Window().width() - 1), point->y()});
     return {};
 }
 
 Result<> Fill(DrivenApp& app, const Words& words) {
-    if (auto tapped = ClickOn(app, Content(app), IsTextField, words[0]); !tapped) return tapped;
+    if (auto tapped = ClickOn(app, app.Content(), IsTextField, words[0]); !tapped) return tapped;
     app.Settle();
     QQuickItem* field = app.Window().activeFocusItem();
     if (!field || !IsTextField(*field)) return Failure{"the field does not take the keyboard"};

@@ -97,6 +97,7 @@ Scorer& Scorer::Play(Text script) {
 
 void Scorer::Do(const Input& input) {
     if (!alerts.questions.empty()) throw std::runtime_error("not answered: " + LastAlert());
+    inputs.push_back(input);
     Handle(*state_, input);
     Check();
 }

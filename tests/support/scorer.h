@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scoring/input/input.h"
 #include "scoring/input/saving.h"
@@ -69,6 +70,7 @@ public:
     QueuedAlerts alerts;
     WindowlessDevice device;
     NotingTwitter twitter;
+    std::vector<Input> inputs;  // all that were done, in their order
 
 private:
     void Step(std::string_view step);
