@@ -4,8 +4,8 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQmlComponent>
 #include <QQmlExtensionPlugin>
-#include <QQuickWindow>
 
 Q_IMPORT_QML_PLUGIN(Tallyvane_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Tallyvane_UiPlugin)
@@ -73,24 +73,23 @@ Application::~Application() { device_.Detach(); }
 bool Application::Start() {
     QGuiApplication::setFont(AppFont());
     engine_.addImportPath("qrc:/qml");
-    engine_.setInitialProperties({{"frame", QVariant::fromValue(&frame_)}});
-    engine_.load(QUrl("qrc:/qml/Tallyvane/Ui/Main.qml"));
-    QQuickWindow* window = Window();
-    if (!window) return false;
+    QQmlComponent view(&engine_, QUrl("qrc:/qml/Tallyvane/Ui/Main.qml"));
+    window_.reset(qobject_cast<QQuickWindow*>(
+        view.createWithInitialProperties({{"frame", QVariant::fromValue(&frame_)}})));
+    if (!window_) {
+        qCritical("%s", qPrintable(view.errorString()));
+        return false;
+    }
 
     device_.HideStatusBar();
     device_.RequestImmersiveMode();
     settings_ = readConfig(documents_, resources_);
-    device_.Attach(*window, [this](SystemEvent event) { frame_.onSystemEvent(event); });
-    window->installEventFilter(&frame_);
-    window->setIcon(QIcon(frame_.resources().toLocalFile() + "images/icon.png"));
-    window->show();
+    device_.Attach(*window_, [this](SystemEvent event) { frame_.onSystemEvent(event); });
+    window_->installEventFilter(&frame_);
+    window_->setIcon(QIcon(frame_.resources().toLocalFile() + "images/icon.png"));
+    window_->show();
     scenes_.GoTo(SceneName::index, 200ms);
     return true;
-}
-
-QQuickWindow* Application::Window() const {
-    return qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
 }
 
 }  // namespace tallyvane

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
+#include <QQuickWindow>
 
 #include <filesystem>
+#include <memory>
 
 #include "core/build_settings.h"
 #include "core/settings.h"
@@ -41,8 +43,8 @@ public:
     [[nodiscard]] bool Start();
 
     const Services& Parts() const { return services_; }
-    QQmlApplicationEngine& Engine() { return engine_; }
-    QQuickWindow* Window() const;
+    QQmlEngine& Engine() { return engine_; }
+    QQuickWindow* Window() const { return window_.get(); }
 
 private:
     BuildSettings build_;
@@ -66,7 +68,8 @@ private:
     Services services_;
     SceneManager scenes_{SceneTable(), services_};
     Frame frame_{services_, alerts_, signIn_};
-    QQmlApplicationEngine engine_;  // last, so that the views go before their controllers
+    QQmlEngine engine_;  // a QQmlApplicationEngine would search the disk for variants of every picture
+    std::unique_ptr<QQuickWindow> window_;  // last, so that the views go before their controllers
 };
 
 }  // namespace tallyvane

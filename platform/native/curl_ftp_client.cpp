@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 #include "platform/native/curl_request.h"
@@ -47,8 +46,6 @@ Result<> Check(const FtpLogin& login, const Errand& errand) {
 Result<std::string> Run(const FtpLogin& login, const Errand& errand, std::chrono::milliseconds patience) {
     if (const auto checked = Check(login, errand); !checked) return Failure{checked.Reason()};
 
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> commands{
-        curl_slist_append(nullptr, errand.command.c_str()), curl_slist_free_all};
     CurlRequest request{fmt::format("ftp://{}/{}", login.host, PercentEncoded(errand.file.value_or(""))),
                         patience};
     request.Set(CURLOPT_PROXY, "");  // a web proxy would not pass the commands on
@@ -60,10 +57,7 @@ Result<std::string> Run(const FtpLogin& login, const Errand& errand, std::chrono
     }
     if (errand.contentToStore) request.Send(*errand.contentToStore);
     if (!errand.listing.empty()) request.Set(CURLOPT_CUSTOMREQUEST, errand.listing.c_str());
-    if (!errand.command.empty()) {
-        request.Set(CURLOPT_QUOTE, commands.get());
-        request.Set(CURLOPT_NOBODY, 1L);
-    }
+    if (!errand.command.empty()) request.Command(errand.command);
     return request.Run();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/native/curl_request.h"
 
+#include <QByteArray>
+
 #include <utility>
 
 namespace tallyvane {
@@ -16,22 +18,19 @@ std::string ReasonOf(CURLcode code) {
         case CURLE_QUOTE_ERROR:
         case CURLE_FTP_COULDNT_RETR_FILE: return "The server refused the request";
         case CURLE_UPLOAD_FAILED: return "The server refused the file";
-        default: return curl_easy_strerror(code);
+        default: return Curl().easy_strerror(code);
     }
 }
 
 }  // namespace
 
 std::string PercentEncoded(std::string_view text) {
-    if (text.empty()) return {};  // a length of 0 would mean "up to the null character"
-    const std::unique_ptr<char, decltype(&curl_free)> encoded{
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free};
-    return encoded ? encoded.get() : "";
+    return QByteArray(text.data(), std::ssize(text)).toPercentEncoding().toStdString();
 }
 
 CurlRequest::CurlRequest(const std::string& url, std::chrono::milliseconds patience)
     : patience_(patience),
-      handle_(curl_easy_init(), curl_easy_cleanup),
+      handle_(Curl().loaded ? Curl().easy_init() : nullptr, Curl().easy_cleanup),
       setUp_(handle_ ? CURLE_OK : CURLE_FAILED_INIT) {
     Set(CURLOPT_URL, url.c_str());
     Set(CURLOPT_WRITEFUNCTION, OnReceived);
@@ -43,6 +42,12 @@ CurlRequest::CurlRequest(const std::string& url, std::chrono::milliseconds patie
     Set(CURLOPT_QUICK_EXIT, 1L);    // nor wait for a name lookup that hangs
 }
 
+void CurlRequest::Command(const std::string& command) {
+    if (handle_) commands_.reset(Curl().slist_append(nullptr, command.c_str()));
+    Set(CURLOPT_QUOTE, commands_.get());
+    Set(CURLOPT_NOBODY, 1L);
+}
+
 void CurlRequest::Send(std::string_view content) {
     unsent_ = content;
     Set(CURLOPT_UPLOAD, 1L);
@@ -52,15 +57,16 @@ void CurlRequest::Send(std::string_view content) {
 }
 
 Result<std::string> CurlRequest::Run() {
+    if (!Curl().loaded) return Failure{"The library libcurl is not installed"};
     lastMovement_ = SteadyClock::now();
-    const CURLcode code = setUp_ == CURLE_OK ? curl_easy_perform(handle_.get()) : setUp_;
+    const CURLcode code = setUp_ == CURLE_OK ? Curl().easy_perform(handle_.get()) : setUp_;
     if (code != CURLE_OK) return Failure{ReasonOf(code)};
     return std::move(received_);
 }
 
 long CurlRequest::Status() const {
     long status = 0;
-    curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (handle_) Curl().easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
     return status;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/result.h"
+#include "platform/native/curl_library.h"
 
 namespace tallyvane {
 
@@ -23,8 +22,11 @@ public:
     // An option that cannot be set makes the request fail instead of running without it.
     template <class Value>
     void Set(CURLoption option, Value value) {
-        if (setUp_ == CURLE_OK) setUp_ = curl_easy_setopt(handle_.get(), option, value);
+        if (setUp_ == CURLE_OK) setUp_ = Curl().easy_setopt(handle_.get(), option, value);
     }
+
+    // Makes the request an FTP command that moves no data.
+    void Command(const std::string& command);
 
     // Makes the request an upload. The content must outlive it.
     void Send(std::string_view content);
@@ -47,6 +49,7 @@ private:
     curl_off_t bytesMoved_ = 0;
     std::string received_;
     std::string_view unsent_;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> commands_{nullptr, Curl().slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_;
     CURLcode setUp_;
 };

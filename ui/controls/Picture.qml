@@ -6,6 +6,7 @@ Item {
     id: picture
 
     property string name // such as "images/field.png"
+    property alias cache: image.cache // whether it stays in memory when it has left the screen
     readonly property int density: Theme.scale * Screen.devicePixelRatio >= 2 ? 2 : 1
 
     implicitWidth: image.implicitWidth / density

@@ -72,7 +72,7 @@ Rectangle {
         y: 60
         visible: panel.view.hint
         text: "Hint"
-        picture: "images/hint1.png"
+        picture: visible ? "images/hint1.png" : "" // large, and seldom seen
         onClicked: panel.part.closeHint()
     }
     RosterToolbar {

@@ -17,6 +17,7 @@ Item {
     Picture {
         anchors.fill: parent
         name: "images/background.png"
+        cache: false
     }
     Picture {
         x: Theme.margin
