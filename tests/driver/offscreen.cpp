@@ -37,9 +37,10 @@ void Offscreen::SkipAhead() {
 }  // namespace tallyvane
 
 // The web engine deletes some of its objects with the wrong size.
-extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0:print_suppressions=0"; }
 
 // Nor does it ever free a web view's component, or the textures that it makes for the software renderer.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6WebEngineCore\nleak:libqtwebview_webengine\nleak:QSGTexture::QSGTexture\nleak:libfontconfig";
+    return "leak:libQt6WebEngineCore\nleak:libqtwebview_webengine\nleak:QSGTexture::QSGTexture\nleak:"
+           "libfontconfig";
 }

@@ -107,17 +107,21 @@ Result<> Swipe(DrivenApp& app, const Words& words) {
     return {};
 }
 
+Result<> Type(DrivenApp& app, const Words& words) {
+    QTest::keyClick(&app.Window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&app.Window(), Qt::Key_Backspace);
+    for (const char32_t letter : words.value(0).toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, &app.Window(), Qt::Key_unknown, QString::fromUcs4(&letter, 1), {});
+    }
+    return {};
+}
+
 Result<> Fill(DrivenApp& app, const Words& words) {
     if (auto tapped = ClickOn(app, app.Content(), IsTextField, words[0]); !tapped) return tapped;
     app.Settle();
     QQuickItem* field = app.Window().activeFocusItem();
     if (!field || !IsTextField(*field)) return Failure{"the field does not take the keyboard"};
-    QTest::keyClick(&app.Window(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&app.Window(), Qt::Key_Backspace);
-    for (const char32_t letter : words.value(1).toUcs4()) {
-        QTest::sendKeyEvent(QTest::Click, &app.Window(), Qt::Key_unknown, QString::fromUcs4(&letter, 1), {});
-    }
-    return {};
+    return Type(app, words.mid(1));
 }
 
 template <Qt::Key key>
@@ -171,6 +175,7 @@ Result<> TakeStep(DrivenApp& app, const QString& line) {
         {"pick +(.+?) = (.+)", Pick},
         {"swipe (left|right) +(.+)", Swipe},
         {"fill +(.+?) =(?: (.*))?", Fill},
+        {"type(?: (.*))?", Type},
         {"submit", Strike<Qt::Key_Return>},
         {"wait N", Wait},
         {"back", Strike<Qt::Key_Escape>},

@@ -50,6 +50,8 @@ QString RandomHand::AnyText() {
 
 QString RandomHand::NextStep() {
     if (OneIn(calm_)) return DoAnything();
+    QQuickItem* focused = app_.Window().activeFocusItem();
+    if (focused && IsTextField(*focused) && OneIn(2)) return "type " + AnyText();
     const ScoringScene* scene = ScoringSceneOf(app_);
     const bool nextIsInReach = scene && app_.Find("Next");
     return nextIsInReach && !scene->State().roster && !OneIn(8) ? Score(scene->State()) : UseControl();
@@ -71,7 +73,16 @@ QString RandomHand::DoAnything() {
     }
 }
 
-// By its place, since names repeat.
+Point RandomHand::InContent(QPoint inWindow) const {
+    const QPointF place = app_.Content().mapFromScene(inWindow);
+    return {place.x(), place.y()};
+}
+
+QString RandomHand::Press(const QString& name) {
+    QQuickItem* control = app_.Find(name);
+    return control ? Tap(InContent(TouchPoint(*control).value())) : UseControl();
+}
+
 QString RandomHand::UseControl() {
     std::vector<QQuickItem*> lots;
     for (QQuickItem* item : VisibleItems(app_.Content())) {
@@ -83,10 +94,7 @@ QString RandomHand::UseControl() {
         std::erase(lots, control);
         const std::optional<QPoint> reached = TouchPoint(*control);
         if (!reached) continue;
-        if (IsTextField(*control)) return QString("fill %1 = %2").arg(NameOf(*control), AnyText());
-
-        const QPointF place = app_.Content().mapFromScene(*reached);
-        const Point point{place.x(), place.y()};
+        const Point point = InContent(*reached);
         if (OneIn(12)) return Hold(point, Between(1, 3));
         if (RoleOf(*control) != QAccessible::ListItem || !OneIn(ScoringSceneOf(app_) ? 6 : 2))
             return Tap(point);
@@ -119,9 +127,9 @@ QString RandomHand::PlayOn(const ScoringState& state) {
         case 5: return Hold({1.0 * Between(1, 189), 1.0 * Between(242, 280)}, 1);  // the line score
         default: break;
     }
-    if (!IsBatterUp(getCurrentAtBat(state.currentGame))) return "press Next";
+    if (!IsBatterUp(getCurrentAtBat(state.currentGame))) return Press("Next");
     if (OneIn(4)) return TapIn(AnyOf(baseTargets));
-    return OneIn(2) ? "press Out" : TapIn(AnyOf(countBoxes));
+    return OneIn(2) ? Press("Out") : TapIn(AnyOf(countBoxes));
 }
 
 }  // namespace tallyvane

@@ -16,6 +16,7 @@ public:
     RandomHand(std::uint32_t seed, DrivenApp& app, QStringList hosts)
         : dice_(seed), app_(app), hosts_(std::move(hosts)), calm_(AnyOf(std::array{4, 10, 30})) {}
 
+    // It names no control, so it can be done even if a server's answer changes the screen first.
     QString NextStep();
 
     bool OneIn(int times) { return Between(1, times) == 1; }
@@ -27,10 +28,12 @@ private:
     }
 
     int Between(int least, int most);
+    Point InContent(QPoint inWindow) const;
     Point AnyPoint();
     QString AnyText();
 
     QString DoAnything();
+    QString Press(const QString& name);
     QString UseControl();
     QString Score(const ScoringState& state);
     QString PlayOn(const ScoringState& state);
