@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "core/record_json.h"
 #include "screens/qt_text.h"
 #include "tests/app/app_test.h"
 
@@ -84,6 +85,14 @@ TEST_F(ProgramTest, ReplayNamesTheLineThatFailedAndSendsNoExitEvent) {
 
     EXPECT_EQ(Replay("back\npress EXIT\npress Nothing"), 0);
     EXPECT_TRUE(FileExists(kSettingsFile, documents));
+}
+
+TEST_F(ProgramTest, ReplayFailsOnABrokenInvariant) {
+    GameRecord game = DecodeGame(*App().Parts().resources.Read("Sample.gam")).value();
+    game.Innings[0].Top.AtBats[0].Pitchers.front().Pitcher.reset();
+    ASSERT_TRUE(documents.Write("Sample.gam", EncodeGame(game)));
+    EXPECT_EQ(Replay("press Games\nwait 1\npress Sample...\npress Start"), 1);
+    EXPECT_THAT(program.readAllStandardError().toStdString(), HasSubstr("there is no pitcher"));
 }
 
 }  // namespace
