@@ -11,12 +11,13 @@ namespace {
 // How much a control is liked, where that differs from the usual.
 constexpr int kUsualLiking = 10;
 constexpr std::pair<const char*, int> kLikings[]{
-    {"Games", 15},         {"Save", 50},        {"Start", 100}, {"New", 30},      {"Auto Fill", 150},
-    {"Done", 60},          {"Yes", 30},         {"Menu", 40},   {"Download", 80}, {"Upload", 80},
-    {"End Of Lineup", 20}, {"Batter ???", 200}, {"EXIT", 1},    {"Help", 4},      {"Delete Inning", 3},
+    {"Games", 15},         {"Save", 50}, {"Start", 100}, {"New", 30},          {"Auto Fill", 150},
+    {"Done", 60},          {"Yes", 30},  {"Menu", 40},   {"Download", 80},     {"Upload", 80},
+    {"End Of Lineup", 20}, {"EXIT", 1},  {"Help", 4},    {"Delete Inning", 3},
 };
 
 int LikingOf(const QString& name) {
+    if (name.startsWith('#')) return 3 * kUsualLiking;  // a player
     const auto* entry = std::ranges::find(kLikings, name, [](const auto& row) { return QString(row.first); });
     return entry == std::end(kLikings) ? kUsualLiking : entry->second;
 }
@@ -108,6 +109,7 @@ QString RandomHand::Score(const ScoringState& state) {
     const GAME_MODE mode = state.gameMode;
     if (mode == GAME_MODE::PlayBall) return PlayOn(state);
     if (mode == GAME_MODE::SetFielders || IsPlacingHit(mode)) return Tap(AnyPoint());
+    if (mode == GAME_MODE::SetBatter) return Press("Batter ???");
     if (IsRunnerPrompt(mode) && !OneIn(4)) return TapIn(AnyOf(baseTargets));
     if (IsErrorFielderPrompt(mode) || IsAssistPrompt(mode) || IsSwapPrompt(mode) ||
         (IsOutFieldersPrompt(mode) && OneIn(2))) {
