@@ -21,6 +21,7 @@ constexpr double kLineupWidth = kLineupRight - kSheetMargin;
 constexpr double kHeaderHeight = 24;
 constexpr double kRowHeight = 22;
 constexpr double kRowBaseline = 17;
+constexpr int kRowTypeSize = 16;
 constexpr int kRowsBesideACell = 4;
 constexpr double kTotalsHeight = 62;
 
@@ -107,15 +108,21 @@ private:
                 WriteHalfMark(y, row == 1 || player.TopHalf.value_or(false));
             }
             WriteInColumn(kNumberColumn, player.UniformNumber.Text(), y);
-            WriteInColumn(kNameColumn, player.Name.Text(), y);
+            WriteName(player.Name.Text(), y);
             WriteInColumn(kPositionColumn, Abbreviation(player.Position), y);
             edges_.bottom = std::max(edges_.bottom, y + kRowBaseline);
         }
         if (Count(rows) > kRowsBesideACell) edges_.bottom = CellY(slot + 1) - kCellRise;
     }
 
-    void WriteInColumn(const LineupColumn& column, std::string_view text, double rowTop) {
-        svg_.Text(text, {column.textX, rowTop + kRowBaseline}, 16, column.align);
+    void WriteInColumn(const LineupColumn& column, std::string_view text, double rowTop,
+                       int size = kRowTypeSize) {
+        svg_.Text(text, {column.textX, rowTop + kRowBaseline}, size, column.align);
+    }
+
+    void WriteName(std::string_view name, double rowTop) {
+        const double room = kPositionColumn.left - kNameColumn.textX;
+        WriteInColumn(kNameColumn, name, rowTop, SizeToFit(name, kRowTypeSize, room));
     }
 
     // The row's upper or lower right corner tells in which half the player came in.
@@ -191,13 +198,15 @@ private:
     }
 
     void WriteFinalScore() {
-        const auto score = [&](Side side) {
-            return fmt::format("{} : {}", TeamOf(game_, side).TeamInfo.TeamName, RunsOf(game_, side));
+        const auto writeScore = [&](Side side, SvgPoint at) {
+            const std::string score =
+                fmt::format("{} : {}", TeamOf(game_, side).TeamInfo.TeamName, RunsOf(game_, side));
+            svg_.Text(score, at, SizeToFit(score, 18, kLineupRight - at.x), Align::Left);
         };
         svg_.Rectangle({kSheetMargin, edges_.bottom}, kLineupWidth, kTotalsHeight, kBoxStyle);
         svg_.Text("Final Score:", {22, edges_.bottom + 12}, 12, Align::Left);
-        svg_.Text(score(Side::HOME), {52, edges_.bottom + 34}, 18, Align::Left);
-        svg_.Text(score(Side::VISITOR), {52, edges_.bottom + 54}, 18, Align::Left);
+        writeScore(Side::HOME, {52, edges_.bottom + 34});
+        writeScore(Side::VISITOR, {52, edges_.bottom + 54});
     }
 
     void WriteFieldersWhoDidNotBat() {

@@ -48,6 +48,8 @@ double WidthOf(std::string_view text, int size) {
     for (const char c : text) {
         if (among(c, " \n!',./:;Ifijlt")) {
             ems += 0.28;
+        } else if ((c & 0xC0) == 0x80) {  // a further byte of the same letter
+            ems += 0.21;
         } else if (among(c, "%@MWmw")) {
             ems += 1.02;
         } else {
@@ -55,6 +57,11 @@ double WidthOf(std::string_view text, int size) {
         }
     }
     return ems * size;
+}
+
+int SizeToFit(std::string_view text, int size, double room) {
+    while (size > 1 && WidthOf(text, size) > room) --size;
+    return size;
 }
 
 void SvgDocument::Use(std::string_view id, SvgPoint origin) {

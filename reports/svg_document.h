@@ -25,6 +25,10 @@ enum class Align : std::uint8_t { Left, Centre };
 // The font is the viewer's business, so this is a guess on the wide side.
 double WidthOf(std::string_view text, int size);
 
+// The largest size up to the given one at which the text is no wider than `room`. Not every viewer honours
+// SVG's own textLength.
+int SizeToFit(std::string_view text, int size, double room);
+
 // A drawing in the making; what is added later lies on top. Texts are given as they are to be read, and a
 // text's point is on its baseline. Sizes are px.
 class SvgDocument {

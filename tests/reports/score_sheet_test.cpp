@@ -72,6 +72,12 @@ public:
         return texts;
     }
 
+    // The type size of the first text that ends so.
+    int SizeOf(const std::string& ending) const {
+        constexpr std::string_view kKey = "font-size:";
+        return std::stoi(svg_.substr(svg_.rfind(kKey, svg_.find(ending + "</tspan>")) + kKey.size()));
+    }
+
     std::vector<std::string> Uses(const std::string& id) const { return Between("\"#" + id + "\" ", "/>"); }
     std::string Canvas() const { return Between("\n  width=", ">").at(0); }
     bool Has(std::string_view text) const { return svg_.find(text) != std::string::npos; }
@@ -178,6 +184,25 @@ TEST(ScoreSheet, MakesRoomForAFifthPlayerInASlot) {
     const Sheet sheet(game, Side::VISITOR);
     EXPECT_THAT(sheet.Uses("AtBat"), ElementsAre(Point(330, 78), Point(330, 194)));
     EXPECT_EQ(sheet.At(55, 181) + sheet.At(55, 209), "FifthV2");
+}
+
+TEST(ScoreSheet, SetsOnlyOverlongNamesInSmallerType) {
+    struct Case {
+        std::string name;
+        int asPlayer, asTeam;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Christopher Vandenberg", 16, 18},
+             {"Александр Петров", 16, 18},
+             {"Maximiliano Montgomery-Wexler", 12, 15},
+         }) {
+        GameRecord game = Game(1);
+        game.Home.TeamInfo.TeamName = c.name;
+        game.Innings[0].Top.Batters[1].Name = c.name;
+        const Sheet sheet(game, Side::VISITOR);
+        EXPECT_EQ(sheet.SizeOf(c.name), c.asPlayer) << c.name;
+        EXPECT_EQ(sheet.SizeOf(c.name + " : 0"), c.asTeam) << c.name;
+    }
 }
 
 TEST(ScoreSheet, ListsEveryoneWhoStoodInASlot) {
