@@ -20,6 +20,14 @@ bool HasEntryAt(const HalfInningRecord& half, POSITION position) {
     return std::ranges::count(half.Fielders, position, &LineupEntry::Position) > 0;
 }
 
+// One who ran for a visitor before that team first took the field is listed there without a position. Were
+// that entry to stay, a later substitute would take it over in place of the real one.
+void RetireEntryWithoutPosition(HalfInningRecord& half, const PlayerId& player) {
+    for (LineupEntry& entry : half.Fielders) {
+        if (!IsFieldPosition(entry.Position) && PlayersEqual(entry, player)) entry.Active = false;
+    }
+}
+
 PlayerRecord FindOrInventPlayer(TeamRecord& team, POSITION position) {
     const auto found = std::ranges::find(team.Players, position, &PlayerRecord::Position);
     if (found != team.Players.end()) return *found;
@@ -95,6 +103,7 @@ void SetFielder(GameRecord& game, POSITION position, const PlayerRecord& player)
     for (InningRecord& inning : game.Innings) {
         HalfInningRecord& half = HalfOf(inning, game.TopHalf);
         if (!HasEntryAt(half, position)) AppendFielder(half, AsStarter(entry));
+        RetireEntryWithoutPosition(half, entry);
     }
     RenamePlayer(game, SideInField(game.TopHalf), PositionPlaceholder(position), entry);
     if (position == POSITION::Pitcher) FacePitcherOnMound(game);
@@ -108,6 +117,7 @@ void AutoFillFielders(GameRecord& game) {
             NewEntry(game, FindOrInventPlayer(getCurrentDefensiveTeam(game), position), position);
         entry.Bats = entry.Throws = "RH";
         AppendFielder(half, entry);
+        RetireEntryWithoutPosition(half, entry);
     }
     // An at-bat without a batter gets its pitcher together with him.
     if (getCurrentAtBat(game).Batter) FacePitcherOnMound(game);

@@ -68,6 +68,12 @@ LineupEntry TakeOverPosition(GameRecord& game, const LineupEntry& substitute) {
     return replaced.value_or(shown);
 }
 
+// One who ran for the designated hitter bats on as a pinch runner, so his entry does not tell that he has
+// the job.
+void FollowDesignatedHitter(TeamRecord& team, const PlayerId& old, const LineupEntry& entry) {
+    if (PlayersEqual(team.DH, old)) team.DH = At(POSITION::DesignatedHitter, entry);
+}
+
 LineupEntry RunnerOf(const GameRecord& game, int runner) {
     return getAtBat(game, runner).Runner.value_or(LineupEntry{});
 }
@@ -153,6 +159,7 @@ void SubstituteCurrentBatter(GameRecord& game, const PlayerRecord& player, Batte
         entry.Position = POSITION::DesignatedHitter;
         SetDesignatedHitter(TeamOf(game, side), entry);
     }
+    FollowDesignatedHitter(TeamOf(game, side), old, entry);
 
     if (change == BatterChange::PinchHitter || entry.Position == POSITION::DesignatedHitter) {
         TakeOverSlot(getCurrentHalfInning(game), entry);
@@ -178,6 +185,7 @@ void SubstituteCurrentRunner(GameRecord& game, int runner, const PlayerRecord& p
         SetDesignatedHitter(TeamOf(game, side), At(old.Position, entry));
         return;
     }
+    FollowDesignatedHitter(TeamOf(game, side), old, entry);
     for (InningRecord& inning : InningsFromNow(game))
         PutPinchRunnerInField(FieldingHalf(inning, side), entry, old);
 }

@@ -79,13 +79,18 @@ TEST(Roster, HintsAtTheTenthSlot) {
 TEST(DesignatedHitter, ComesAndGoes) {
     const std::string named = "K; next; DH ?; V10; ";
     const std::string inField = "hold next; field; Auto Fill; Yes; fielders done; batter; H1; ";
+    const std::string ranFor = named + "single; runner 1; Pinch Runner; V11; ";
     ExpectCases(DesignatedHitters,
                 {
                     {named + "up", "V10 none"},
                     {"K; next; DH ?; field; next; V10", "none none"},
                     {"K; next; DH ?; field; batter; Substitute Batter; V10", "none none"},
                     {named + "batter; Pinch Hitter; V11", "V11 none"},
-                    {named + "single; runner 1; Pinch Runner; V11", "V11 none"},
+                    {ranFor + "up", "V11 none"},
+                    {ranFor + "runner 1; Pinch Runner; V12", "V12 none"},
+                    {ranFor + "up; K; up; K; up; side out; side out; side out; side out; side out; batter; "
+                              "Substitute Batter; V12",
+                     "V12 none"},
                     {named + inField + "DH; Sub Fielder; V11", "V11 none"},
                     {named + inField + "DH; Sub Fielder; V11; delete; Yes", "V10 none"},
                     {"K; next; V10; " + inField + "DH; Assign Batter to DH Position; V10", "V10 none"},
@@ -95,6 +100,10 @@ TEST(DesignatedHitter, ComesAndGoes) {
 TEST(Substitutions, ChangeTheLineupAndTheFieldAlsoInLaterInnings) {
     const std::string backInThird = kThreeInnings + "hold top 3; Yes; ";
     const std::string swapped = kThreeInnings + "P; Swap Fielder; C; ";
+    // V10 runs for V1 in the top of the 1st, takes the mound, and is due up again.
+    const std::string ranInFirst =
+        "single; runner 1; Pinch Runner; V10; up; K; up; K; up; K; next; Yes; field; V10; "
+        "Auto Fill; Yes; fielders done; batter; H1; side out; side out; side out; K; up; K; up; ";
     ExpectCases(
         Changes(Side::HOME),
         {
@@ -110,6 +119,7 @@ TEST(Substitutions, ChangeTheLineupAndTheFieldAlsoInLaterInnings) {
     ExpectCases(Changes(Side::VISITOR),
                 {
                     {kThreeInnings + "single; runner 1; Pinch Runner; V10", "bats 1:V10 fields P:V10"},
+                    {ranInFirst + "batter; Substitute Batter; V11", "bats 1:V11 fields P:V11"},
                     {backInThird + "batter; Substitute Batter; V10", "bats 9:V10 fields RF:V10"},
                     {backInThird + "batter; Pinch Hitter; V10", "bats fields"},
                 });
