@@ -20,14 +20,6 @@ bool HasEntryAt(const HalfInningRecord& half, POSITION position) {
     return std::ranges::count(half.Fielders, position, &LineupEntry::Position) > 0;
 }
 
-// One who ran for a visitor before that team first took the field is listed there without a position. Were
-// that entry to stay, a later substitute would take it over in place of the real one.
-void RetireEntryWithoutPosition(HalfInningRecord& half, const PlayerId& player) {
-    for (LineupEntry& entry : half.Fielders) {
-        if (!IsFieldPosition(entry.Position) && PlayersEqual(entry, player)) entry.Active = false;
-    }
-}
-
 PlayerRecord FindOrInventPlayer(TeamRecord& team, POSITION position) {
     const auto found = std::ranges::find(team.Players, position, &PlayerRecord::Position);
     if (found != team.Players.end()) return *found;
@@ -49,8 +41,15 @@ bool AlreadyInLineup(const HalfInningRecord& half, const PlayerId& player) {
 }
 
 bool AlreadyInField(const HalfInningRecord& half, const PlayerId& player) {
-    return std::ranges::any_of(
-        half.Fielders, [&](const LineupEntry& entry) { return entry.Active && PlayersEqual(entry, player); });
+    return std::ranges::any_of(half.Fielders, [&](const LineupEntry& entry) {
+        return entry.Active && IsFieldPosition(entry.Position) && PlayersEqual(entry, player);
+    });
+}
+
+void RetireEntryWithoutPosition(HalfInningRecord& half, const PlayerId& player) {
+    for (LineupEntry& entry : half.Fielders) {
+        if (!IsFieldPosition(entry.Position) && PlayersEqual(entry, player)) entry.Active = false;
+    }
 }
 
 int FindNextAvailUniformNumber(const TeamRecord& team) {

@@ -14,6 +14,10 @@ bool AlreadyInLineup(const HalfInningRecord& half, const PlayerId& player);
 
 bool AlreadyInField(const HalfInningRecord& half, const PlayerId& player);
 
+// One who runs for a player without a position is listed among the fielders all the same. That entry has to
+// go when he gets a position, or his own substitute would take it over in place of the real one.
+void RetireEntryWithoutPosition(HalfInningRecord& half, const PlayerId& player);
+
 int FindNextAvailUniformNumber(const TeamRecord& team);
 std::string FindNextAvailPlayerName(const TeamRecord& team);
 

@@ -136,6 +136,7 @@ void SubstituteFielder(GameRecord& game, POSITION position, const PlayerRecord& 
     if (position == POSITION::Pitcher) UpdateCurrentAtBatPitcher(game, substitute);
 
     for (InningRecord& inning : InningsFromNow(game)) {
+        RetireEntryWithoutPosition(FieldingHalf(inning, side), substitute);
         HalfInningRecord& half = BattingHalf(inning, side);
         const auto old =
             Retire(half.Batters, [&](const LineupEntry& entry) { return PlayersIdentical(entry, replaced); });

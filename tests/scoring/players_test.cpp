@@ -116,13 +116,18 @@ TEST(Substitutions, ChangeTheLineupAndTheFieldAlsoInLaterInnings) {
             {swapped + "side out; single; runner 1; Pinch Runner; H10", "bats 1:H10 fields P:H2 C:H10"},
             {kThreeInnings + "side out; single; runner 1; Courtesy Runner; H10", "bats fields"},
         });
-    ExpectCases(Changes(Side::VISITOR),
-                {
-                    {kThreeInnings + "single; runner 1; Pinch Runner; V10", "bats 1:V10 fields P:V10"},
-                    {ranInFirst + "batter; Substitute Batter; V11", "bats 1:V11 fields P:V11"},
-                    {backInThird + "batter; Substitute Batter; V10", "bats 9:V10 fields RF:V10"},
-                    {backInThird + "batter; Pinch Hitter; V10", "bats fields"},
-                });
+    ExpectCases(
+        Changes(Side::VISITOR),
+        {
+            {kThreeInnings + "single; runner 1; Pinch Runner; V10", "bats 1:V10 fields P:V10"},
+            {ranInFirst + "batter; Substitute Batter; V11", "bats 1:V11 fields P:V11"},
+            {kThreeInnings + "batter; Pinch Hitter; V10; single; runner 1; Pinch Runner; V11; up; side out; "
+                             "P; Sub Fielder; V11; "
+                             "side out; side out; side out; K; up; K; up; batter; Substitute Batter; V12",
+             "bats 1:V12 fields P:V12"},
+            {backInThird + "batter; Substitute Batter; V10", "bats 9:V10 fields RF:V10"},
+            {backInThird + "batter; Pinch Hitter; V10", "bats fields"},
+        });
 }
 
 TEST(Substitutions, AFielderWhoDoesNotBatIsReplacedOnlyInTheField) {
