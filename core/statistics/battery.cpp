@@ -154,7 +154,7 @@ private:
     void CountOut(const PlayerId& pitcher, const ActionRecord& action) {
         using enum PLAYER_OUT;
         const PLAYER_OUT kind = atBat_.OutType;
-        if (IsOutOnSacrificeFly(atBat_)) ++stats_.Pitcher(pitcher).SacrificeFlies;
+        if (kind == SacrificeFly) ++stats_.Pitcher(pitcher).SacrificeFlies;
         if (IsOneOf(kind, SacrificeBunt, Sacrifice)) ++stats_.Pitcher(pitcher).SacrificeBunts;
         if (kind == DroppedThird) {
             ++CatcherRecord().PitchesReceived;

@@ -45,6 +45,7 @@ constexpr auto kBatterOuts = std::to_array<Counter<PLAYER_OUT>>({
     {PLAYER_OUT::DroppedThird, &Player::DroppedThirdStrikeOutFB},
     {PLAYER_OUT::Sacrifice, &Player::Sacrifice},
     {PLAYER_OUT::SacrificeBunt, &Player::SacrificeBunts},
+    {PLAYER_OUT::SacrificeFly, &Player::SacrificeFlies},
     {PLAYER_OUT::DoublePlay, &Player::HitIntoDoublePlay},
     {PLAYER_OUT::GroundedIntoDoublePlay, &Player::HitIntoDoublePlay},
     {PLAYER_OUT::NonForceGDP, &Player::NonForceGDP},
@@ -94,7 +95,6 @@ void CountBatter(Player& batter, const AtBatRecord& atBat) {
     }
     if (IsOfficialAtBat(atBat)) ++batter.OfficialAtBats;
     if (IsSacrifice(atBat)) ++batter.TotalSacrifices;
-    if (IsOutOnSacrificeFly(atBat)) ++batter.SacrificeFlies;
     if (IsHit(way)) ++batter.Hits;
     CountHit(batter, way);
     CountKind(batter, kWaysOnBase, way);

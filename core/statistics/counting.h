@@ -53,17 +53,11 @@ inline void CountHit(HitsByLength& hits, BATTER_ON_BASE kind) {
     if (const auto* counter = FindNth(kCounters, BasesOfHit(kind))) ++(hits.**counter);
 }
 
-// A fly ball that brings in a run is a sacrifice even when another runner is doubled off.
-inline bool IsOutOnSacrificeFly(const AtBatRecord& atBat) {
-    return atBat.OutType == PLAYER_OUT::SacrificeFly ||
-           (atBat.OutType == PLAYER_OUT::SacFlyDoublePlay && atBat.RBIs > 0);
-}
-
 inline bool IsSacrifice(const AtBatRecord& atBat) {
     using enum BATTER_ON_BASE;
     using enum PLAYER_OUT;
     return IsOneOf(atBat.OnBaseType, SacrificeWithError, SacrificeFieldersChoice, SacHitError, SacFlyError) ||
-           IsOneOf(atBat.OutType, SacrificeBunt, Sacrifice) || IsOutOnSacrificeFly(atBat);
+           IsOneOf(atBat.OutType, SacrificeBunt, SacrificeFly, Sacrifice);
 }
 
 inline bool IsOfficialAtBat(const AtBatRecord& atBat) {

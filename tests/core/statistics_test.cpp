@@ -54,7 +54,6 @@ TEST(BattingStatistics, EachResultRaisesItsCountersForBatterAndPitcher) {
         PLAYER_OUT out;
         int atBats, hits, strikeOuts, pitches;
         int Player::*own;
-        int runsBattedIn = 0;
     };
     for (const Case& c : std::vector<Case>{
              {Bunt, NotOut, 1, 1, 0, 1, &Player::Singles},
@@ -71,7 +70,6 @@ TEST(BattingStatistics, EachResultRaisesItsCountersForBatterAndPitcher) {
              {DroppedThirdStrikeWildPitch, ForcedOut, 1, 0, 1, 1, &Player::DTSWP},
              {NotOnBase, SacrificeBunt, 0, 0, 0, 1, &Player::SacrificeBunts},
              {NotOnBase, SacFlyDoublePlay, 1, 0, 0, 1, &Player::SacFlyDoublePlay},
-             {NotOnBase, SacFlyDoublePlay, 0, 0, 0, 1, &Player::SacrificeFlies, 1},
              {NotOnBase, StrikeOutLooking, 1, 0, 1, 0, &Player::StrikeOutsLooking},
              {NotOnBase, BuntFoul, 1, 0, 1, 0, &Player::BuntFoul2Strikes},
              {NotOnBase, DroppedThird, 1, 0, 1, 1, &Player::DroppedThirdStrikeOutFB},
@@ -81,7 +79,6 @@ TEST(BattingStatistics, EachResultRaisesItsCountersForBatterAndPitcher) {
         builder.Up();
         if (c.way != NotOnBase) builder.Reaches(c.way);
         if (c.out != NotOut) builder.Out(c.out);
-        builder.AtBat().RBIs = c.runsBattedIn;
 
         const Player batter = ParseGame(builder.game, VISITOR, {}).GeneralStats.at(0);
         EXPECT_THAT(Figures(batter, &Player::PlateAppearances, &Player::OfficialAtBats, &Player::Hits, c.own),
