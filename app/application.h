@@ -16,7 +16,7 @@
 #include "platform/native/oauth_twitter_client.h"
 #include "platform/native/system_clock.h"
 #include "platform/native/xdg_mailer.h"
-#include "screens/frame.h"
+#include "screens/frame/frame.h"
 #include "screens/scene_parameters.h"
 
 namespace tallyvane {

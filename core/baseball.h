@@ -99,6 +99,15 @@ constexpr bool IsHit(BATTER_ON_BASE kind) {
     return IsOneOf(kind, Single, Bunt, Double, GroundRuleDouble, Triple, HomeRun, InsideParkHomeRun);
 }
 
+// The base on which a hit ends; 0 for what is no hit.
+constexpr int BasesOfHit(BATTER_ON_BASE kind) {
+    using enum BATTER_ON_BASE;
+    if (IsOneOf(kind, HomeRun, InsideParkHomeRun)) return kHomePlate;
+    if (kind == Triple) return 3;
+    if (IsOneOf(kind, Double, GroundRuleDouble)) return 2;
+    return IsHit(kind) ? 1 : 0;
+}
+
 constexpr bool IsWalk(BATTER_ON_BASE kind) {
     return IsOneOf(kind, BATTER_ON_BASE::BaseOnBalls, BATTER_ON_BASE::IntentionalWalk);
 }

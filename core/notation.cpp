@@ -147,15 +147,8 @@ std::string PhraseWithBase(std::string_view phrase, int base) {
     return fmt::format(fmt::runtime(phrase), base >= kHomePlate ? "home" : Ordinal(base));
 }
 
-int BaseOfHit(BATTER_ON_BASE kind) {
-    using enum BATTER_ON_BASE;
-    if (IsOneOf(kind, Double, GroundRuleDouble)) return 2;
-    if (kind == Triple) return 3;
-    return IsOneOf(kind, HomeRun, InsideParkHomeRun) ? kHomePlate : 1;
-}
-
 std::string OnBasePhrase(const AtBatRecord& atBat) {
-    if (BaseOfHit(atBat.OnBaseType) != kHomePlate) return std::string(WordingOf(atBat.OnBaseType).phrase);
+    if (BasesOfHit(atBat.OnBaseType) != kHomePlate) return std::string(WordingOf(atBat.OnBaseType).phrase);
 
     constexpr std::array<std::string_view, 4> kByRBIs{" hit solo {}home run", " hit 2-run {}home run",
                                                       " hit 3-run {}home run", " hit {}grand slam"};
@@ -177,7 +170,7 @@ bool IsContinuedBy(RUNNER_ADVANCE kind, std::optional<RUNNER_ADVANCE> next) {
 std::string LastAdvancePhrase(const AtBatRecord& atBat) {
     using enum RUNNER_ADVANCE;
     const int base = atBat.HighestSafeBase;
-    if (base <= BaseOfHit(atBat.OnBaseType)) return {};
+    if (base <= std::max(BasesOfHit(atBat.OnBaseType), 1)) return {};
 
     const RUNNER_ADVANCE kind = NthOrEmpty(atBat.BasePathsAdvance, base - 1).value_or(None);
     const std::optional<RUNNER_ADVANCE> next = NthOrEmpty(atBat.BasePathsAdvance, base);
@@ -244,6 +237,10 @@ std::string_view NumberEnding(int number) {
 }
 
 std::string Ordinal(int number) { return fmt::format("{}{}", number, NumberEnding(number)); }
+
+std::string HalfInningName(int inning, bool topHalf) {
+    return fmt::format("{} of the {}", topHalf ? "Top" : "Bottom", Ordinal(inning));
+}
 
 std::string_view Position2String(std::optional<POSITION> position) {
     return position && MemberNumbered<POSITION>(NumberOf(*position)) ? NameOf(*position) : "??";

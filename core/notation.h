@@ -27,6 +27,12 @@ std::string_view NumberEnding(int number);
 // "3rd"
 std::string Ordinal(int number);
 
+// "Top of the 3rd"
+std::string HalfInningName(int inning, bool topHalf);
+inline std::string HalfInningName(const GameRecord& game) {
+    return HalfInningName(game.DisplayInningIndex, game.TopHalf);
+}
+
 // "??" for no position or one out of range.
 std::string_view Position2String(std::optional<POSITION> position);
 

@@ -109,8 +109,7 @@ ReportModel BuildReportModel(GameRecord& game, const LeagueOptions& rules) {
 }
 
 std::string HalfTitle(const ReportModel& model, int inning, bool topHalf) {
-    return fmt::format("{} - {} of the {}", model.Team(SideAtBat(topHalf)).TeamName,
-                       topHalf ? "Top" : "Bottom", Ordinal(inning));
+    return fmt::format("{} - {}", model.Team(SideAtBat(topHalf)).TeamName, HalfInningName(inning, topHalf));
 }
 
 std::string HalfSummary(const HalfInningRecord& half) {

@@ -1,14 +1,14 @@
 #include "screens/scene_table.h"
 
-#include "screens/edit_team_scene.h"
-#include "screens/file_list_scene.h"
-#include "screens/game_info_scene.h"
-#include "screens/help_scene.h"
+#include "screens/editteam/edit_team_scene.h"
+#include "screens/help/help_scene.h"
 #include "screens/import/import_scene.h"
-#include "screens/new_game_scene.h"
+#include "screens/lists/file_list_scene.h"
+#include "screens/newgame/game_info_scene.h"
+#include "screens/newgame/new_game_scene.h"
 #include "screens/options/options_scene.h"
 #include "screens/scoring/scoring_scene.h"
-#include "screens/title_scene.h"
+#include "screens/title/title_scene.h"
 
 namespace tallyvane {
 namespace {

@@ -38,15 +38,6 @@ void CountAtBase(Record& record, const CounterPerBase<Base>& counters, int base)
     if (const auto* counter = FindNth(counters, base)) ++(record.**counter);
 }
 
-// The base on which a hit ends; 0 for what is no hit.
-constexpr int BasesOfHit(BATTER_ON_BASE kind) {
-    using enum BATTER_ON_BASE;
-    if (IsOneOf(kind, HomeRun, InsideParkHomeRun)) return kHomePlate;
-    if (kind == Triple) return 3;
-    if (IsOneOf(kind, Double, GroundRuleDouble)) return 2;
-    return IsHit(kind) ? 1 : 0;
-}
-
 inline void CountHit(HitsByLength& hits, BATTER_ON_BASE kind) {
     constexpr std::array kCounters{&HitsByLength::Singles, &HitsByLength::Doubles, &HitsByLength::Triples,
                                    &HitsByLength::HomeRuns};

@@ -32,6 +32,15 @@ HalfInningRecord WithLineupsOf(const HalfInningRecord& previous) {
     return half;
 }
 
+// From an at-bat that waits for its batter it steps back to one that has him.
+void ShowHalfInning(GameRecord& game, int inning, bool topHalf, int atBatIndex) {
+    game.DisplayInningIndex = inning;
+    game.TopHalf = topHalf;
+    ShowAtBat(game, atBatIndex);
+    while (game.DisplayAtBatIndex > 1 && !getCurrentAtBat(game).Batter)
+        ShowAtBat(game, game.DisplayAtBatIndex - 1);
+}
+
 }  // namespace
 
 GameRecord NewGame(TeamRecord home, TeamRecord visitor) {
@@ -49,14 +58,6 @@ void ShowAtBat(GameRecord& game, int index) {
     game.SelectedBattingSlot = SlotDueUp(game);
     const AtBatRecord& atBat = OpenCurrentAtBat(game);
     if (atBat.Batter && atBat.Batter->BattingOrder) game.SelectedBattingSlot = *atBat.Batter->BattingOrder;
-}
-
-void ShowHalfInning(GameRecord& game, int inning, bool topHalf, int atBatIndex) {
-    game.DisplayInningIndex = inning;
-    game.TopHalf = topHalf;
-    ShowAtBat(game, atBatIndex);
-    while (game.DisplayAtBatIndex > 1 && !getCurrentAtBat(game).Batter)
-        ShowAtBat(game, game.DisplayAtBatIndex - 1);
 }
 
 void ShowEndOfHalfInning(GameRecord& game, int inning, bool topHalf) {

@@ -15,8 +15,7 @@ TeamRecord DefaultTeam(Side side);
 // An at-bat of the half on show, or the new one after its last.
 void ShowAtBat(GameRecord& game, int index);
 
-// The same in any half; from an at-bat that waits for its batter it steps back to one that has him.
-void ShowHalfInning(GameRecord& game, int inning, bool topHalf, int atBatIndex);
+// The last at-bat of that half that has its batter, or else the first.
 void ShowEndOfHalfInning(GameRecord& game, int inning, bool topHalf);
 
 // Takes up a game that was read from a file where it was left.

@@ -35,7 +35,7 @@ void TakeOverSlot(HalfInningRecord& half, const LineupEntry& batter) {
     AppendBatter(half, batter);
 }
 
-LineupEntry At(POSITION position, LineupEntry entry) {
+LineupEntry PlacedAt(POSITION position, LineupEntry entry) {
     entry.Position = position;
     return entry;
 }
@@ -71,7 +71,7 @@ LineupEntry TakeOverPosition(GameRecord& game, const LineupEntry& substitute) {
 // One who ran for the designated hitter bats on as a pinch runner, so his entry does not tell that he has
 // the job.
 void FollowDesignatedHitter(TeamRecord& team, const PlayerId& old, const LineupEntry& entry) {
-    if (PlayersEqual(team.DH, old)) team.DH = At(POSITION::DesignatedHitter, entry);
+    if (PlayersEqual(team.DH, old)) team.DH = PlacedAt(POSITION::DesignatedHitter, entry);
 }
 
 LineupEntry RunnerOf(const GameRecord& game, int runner) {
@@ -98,7 +98,7 @@ void PutPinchRunnerInField(HalfInningRecord& half, const LineupEntry& entry, con
     } else if (IsFieldPosition(position) && ActiveFielder(half, position) != nullptr) {
         position = POSITION::Bench;
     }
-    AppendFielder(half, At(position, entry));
+    AppendFielder(half, PlacedAt(position, entry));
 }
 
 // The entry with which that player now holds that position, or null.
@@ -169,7 +169,7 @@ void SubstituteCurrentBatter(GameRecord& game, const PlayerRecord& player, Batte
             TakeOverSlot(BattingHalf(inning, side), entry);
             HalfInningRecord& field = FieldingHalf(inning, side);
             if (const auto retired = RetireFielder(field, old))
-                AppendFielder(field, At(retired->Position, entry));
+                AppendFielder(field, PlacedAt(retired->Position, entry));
         }
     }
     if (change == BatterChange::Substitute) ReplaceBatter(game, old, entry);
@@ -179,11 +179,11 @@ void SubstituteCurrentBatter(GameRecord& game, const PlayerRecord& player, Batte
 void SubstituteCurrentRunner(GameRecord& game, int runner, const PlayerRecord& player) {
     const Side side = SideAtBat(game.TopHalf);
     const LineupEntry old = RunnerOf(game, runner);
-    const LineupEntry entry = At(POSITION::PinchRunner, NewRunnerEntry(game, runner, player));
+    const LineupEntry entry = PlacedAt(POSITION::PinchRunner, NewRunnerEntry(game, runner, player));
     getAtBat(game, runner).Runner = entry;
     PutPinchRunnerInLineups(game, entry, old.Position);
     if (old.Position == POSITION::DesignatedHitter) {
-        SetDesignatedHitter(TeamOf(game, side), At(old.Position, entry));
+        SetDesignatedHitter(TeamOf(game, side), PlacedAt(old.Position, entry));
         return;
     }
     FollowDesignatedHitter(TeamOf(game, side), old, entry);

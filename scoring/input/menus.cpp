@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/notation.h"
 #include "scoring/book/cursor.h"
 #include "scoring/book/fielding.h"
 #include "scoring/book/plays.h"

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/line_score.h"
-#include "core/notation.h"
 #include "core/record_json.h"
 #include "scoring/book/innings.h"
 
@@ -80,10 +79,6 @@ bool AcceptFileName(ScoringState& state, std::string_view name) {
 
 void CreateRestorationPoint(ScoringState& state, const std::string& name) {
     state.restorePoints.Create(name, GameToWrite(state));
-}
-
-std::string HalfInningName(int inning, bool topHalf) {
-    return fmt::format("{} of the {}", topHalf ? "Top" : "Bottom", Ordinal(inning));
 }
 
 }  // namespace tallyvane

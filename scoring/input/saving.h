@@ -32,10 +32,4 @@ void saveTeamAs(ScoringState& state, Side side, const std::string& fileName);
 
 void CreateRestorationPoint(ScoringState& state, const std::string& name);
 
-// "Top of the 3rd"
-std::string HalfInningName(int inning, bool topHalf);
-inline std::string HalfInningName(const GameRecord& game) {
-    return HalfInningName(game.DisplayInningIndex, game.TopHalf);
-}
-
 }  // namespace tallyvane

@@ -5,7 +5,6 @@
 #include "core/notation.h"
 #include "scoring/book/cursor.h"
 #include "scoring/book/innings.h"
-#include "scoring/input/saving.h"
 
 namespace tallyvane {
 namespace {

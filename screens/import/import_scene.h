@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/import_source.h"
 #include "screens/scene.h"
 #include "screens/swipe_rows.h"
+#include "transfer/import_source.h"
 
 namespace tallyvane {
 

@@ -4,8 +4,8 @@
 #include "core/one_based.h"
 #include "core/server_list.h"
 #include "platform/device.h"
-#include "platform/upload.h"
 #include "screens/qt_text.h"
+#include "transfer/upload.h"
 
 namespace tallyvane {
 

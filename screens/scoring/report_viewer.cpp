@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "core/build_settings.h"
-#include "platform/upload.h"
 #include "screens/qt_text.h"
+#include "transfer/upload.h"
 
 namespace tallyvane {
 

@@ -2,8 +2,8 @@
 
 #include "core/scrambler.h"
 #include "platform/native/curl_ftp_client.h"
-#include "platform/upload.h"
 #include "tests/support/servers.h"
+#include "transfer/upload.h"
 
 namespace tallyvane {
 namespace {

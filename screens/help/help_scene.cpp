@@ -1,4 +1,4 @@
-#include "screens/help_scene.h"
+#include "screens/help/help_scene.h"
 
 #include "core/build_settings.h"
 #include "screens/qt_text.h"

@@ -1,4 +1,4 @@
-#include "screens/alert_queue.h"
+#include "screens/frame/alert_queue.h"
 
 #include "screens/qt_text.h"
 

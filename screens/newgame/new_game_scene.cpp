@@ -1,6 +1,6 @@
-#include "screens/new_game_scene.h"
+#include "screens/newgame/new_game_scene.h"
 
-#include "screens/file_list_scene.h"
+#include "screens/lists/file_list_scene.h"
 #include "screens/scene_parameters.h"
 
 namespace tallyvane {

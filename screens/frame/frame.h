@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QUrl>
 
-#include "screens/alert_queue.h"
+#include "screens/frame/alert_queue.h"
+#include "screens/frame/sign_in_page.h"
 #include "screens/scene_manager.h"
-#include "screens/sign_in_page.h"
 
 namespace tallyvane {
 

@@ -1,4 +1,4 @@
-#include "screens/game_info_scene.h"
+#include "screens/newgame/game_info_scene.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "screens/sign_in_page.h"
+#include "screens/frame/sign_in_page.h"
 
 #include "screens/qt_text.h"
 

@@ -1,4 +1,4 @@
-#include "screens/edit_team_scene.h"
+#include "screens/editteam/edit_team_scene.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "screens/frame.h"
+#include "screens/frame/frame.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
-#include "platform/import_source.h"
+#include "transfer/import_source.h"
 
 #include "core/listing.h"
-#include "platform/upload.h"
+#include "transfer/upload.h"
 
 namespace tallyvane {
 namespace {

@@ -1,12 +1,12 @@
-#include "screens/file_list_scene.h"
+#include "screens/lists/file_list_scene.h"
 
 #include "core/build_settings.h"
 #include "core/one_based.h"
 #include "platform/alerts.h"
 #include "platform/clock.h"
-#include "platform/upload.h"
 #include "screens/qt_text.h"
 #include "screens/scene_parameters.h"
+#include "transfer/upload.h"
 
 namespace tallyvane {
 

@@ -1,4 +1,4 @@
-#include "platform/upload.h"
+#include "transfer/upload.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "screens/title_scene.h"
+#include "screens/title/title_scene.h"
 
 #include "core/build_settings.h"
 #include "platform/alerts.h"
