@@ -13,7 +13,7 @@
 #include <random>
 
 #include "screens/qt_text.h"
-#include "tests/app/overlay_test.h"
+#include "tests/app/saved_game_test.h"
 
 namespace tallyvane {
 namespace {
@@ -23,14 +23,13 @@ using namespace std::chrono_literals;
 using Stopwatch = std::chrono::steady_clock;
 using testing::IsEmpty;
 
-const std::string kOpen = "press Games\nwait 1\npress A b&c...\npress Start\n";
 const std::string kWalkAndNext = "tap 367 195\npress BaseOnBalls\npress Next\n";  // which saves the game
 
 // The game has gone on to the 9th inning, so that its file takes a while to write.
-class BadLuckTest : public OverlayTest {
+class BadLuckTest : public SavedGameTest {
 protected:
     void SetUp() override {
-        OverlayTest::SetUp();
+        SavedGameTest::SetUp();
         game.Innings.resize(9, InningRecord(game.Innings.front()));
         game.DisplayInningIndex = 9;
     }

@@ -1,15 +1,15 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include "tests/app/overlay_test.h"
+#include "tests/app/saved_game_test.h"
 
 namespace tallyvane {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using EndGameTest = OverlayTest;
-using NamePanelTest = OverlayTest;
+using EndGameTest = SavedGameTest;
+using NamePanelTest = SavedGameTest;
 
 TEST_F(EndGameTest, SavesTheDetailsAndReturnsToScoring) {
     ASSERT_TRUE(OpenGame());

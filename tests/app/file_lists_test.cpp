@@ -1,6 +1,5 @@
 #include <QRegularExpression>
 
-#include "core/scrambler.h"
 #include "platform/clock.h"
 #include "screens/scene_parameters.h"
 #include "tests/app/app_test.h"
@@ -26,11 +25,7 @@ protected:
 
     void SetDefaultServer(const FtpLogin& login) {
         Settings& settings = App().Parts().settings;
-        settings.gServers = {{.host = login.host,
-                              .user = login.user,
-                              .pass = encryptString(login.password, build.scramblerShift),
-                              .subdir = "club",
-                              .isDefault = true}};
+        settings.gServers = {ServerFor(login, build, {.subdir = "club", .isDefault = true})};
         settings.gDefaultServer = 1;
     }
 };

@@ -1,7 +1,6 @@
 #include <QRegularExpression>
 
 #include "core/record_json.h"
-#include "core/scrambler.h"
 #include "tests/app/app_test.h"
 #include "tests/support/servers.h"
 
@@ -25,12 +24,8 @@ protected:
 
     void AddServer(const std::string& name, const FtpLogin& login, const std::string& subdir,
                    bool isDefault) {
-        settings_.gServers.push_back({.name = name,
-                                      .host = login.host,
-                                      .user = login.user,
-                                      .pass = encryptString(login.password, build.scramblerShift),
-                                      .subdir = subdir,
-                                      .isDefault = isDefault});
+        settings_.gServers.push_back(
+            ServerFor(login, build, {.name = name, .subdir = subdir, .isDefault = isDefault}));
         ASSERT_TRUE(saveConfig(settings_, documents));
     }
 

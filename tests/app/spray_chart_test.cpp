@@ -1,9 +1,9 @@
-#include "tests/app/overlay_test.h"
+#include "tests/app/saved_game_test.h"
 
 namespace tallyvane {
 namespace {
 
-class SprayChartTest : public OverlayTest {
+class SprayChartTest : public SavedGameTest {
 protected:
     // For each ball of the game, in order, the ring that is drawn there: blue, red or none.
     std::string Rings() {

@@ -1,7 +1,6 @@
 #include <QQuickItem>
 
-#include "core/scrambler.h"
-#include "tests/app/overlay_test.h"
+#include "tests/app/saved_game_test.h"
 #include "tests/driver/sight.h"
 #include "tests/support/servers.h"
 
@@ -12,14 +11,10 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
 
-class ViewersTest : public OverlayTest {
+class ViewersTest : public SavedGameTest {
 protected:
     void SetDefaultServer(const FtpLogin& login, const std::string& subdir) {
-        settings.gServers = {{.host = login.host,
-                              .user = login.user,
-                              .pass = encryptString(login.password, build.scramblerShift),
-                              .subdir = subdir,
-                              .isDefault = true}};
+        settings.gServers = {ServerFor(login, build, {.subdir = subdir, .isDefault = true})};
     }
 
     std::vector<std::string> Reports() const { return FilesBeginning("A+b_c"); }

@@ -13,24 +13,24 @@ using enum RUNNER_ADVANCE;
 
 TEST(AtBatMarks, ShowWhatHappenedAndNothingElse) {
     const std::pair<AtBatRecord, AtBatMarks> cases[] = {
-        {Play(), {}},
-        {Play().Pitches("sffb"), {.strikes = {{{true, 1}, {true, 2}}}, .balls = {{{true, 4}}}}},
-        {Play().Pitches("bbbb").Reaches(BaseOnBalls),
+        {Batter(), {}},
+        {Batter().Pitches("sffb"), {.strikes = {{{true, 1}, {true, 2}}}, .balls = {{{true, 4}}}}},
+        {Batter().Pitches("bbbb").Reaches(BaseOnBalls),
          {.balls = {{{true, 1}, {true, 2}, {true, 3}}}, .basesRun = 1, .largeCode = "BB"}},
-        {Play().IsOut(StrikeOutLooking, {2}, 3), {.outNumber = 3, .strikeOut = StrikeOutMark::Looking}},
-        {Play().IsOut(GroundOut, {6, 3}).With(&AtBatRecord::RBIs, 1),
+        {Batter().IsOut(StrikeOutLooking, {2}, 3), {.outNumber = 3, .strikeOut = StrikeOutMark::Looking}},
+        {Batter().IsOut(GroundOut, {6, 3}).With(&AtBatRecord::RBIs, 1),
          {.largeCode = "GO", .outNumber = 1, .fielders = "6-3", .putOutAfter = 0, .rbis = "RBIs: 1"}},
-        {Play().Reaches(Single).Advances(ErrorRunner).OnErrorBy(9).IsOut(CaughtStealing, {2, 5}),
+        {Batter().Reaches(Single).Advances(ErrorRunner).OnErrorBy(9).IsOut(CaughtStealing, {2, 5}),
          {.basesRun = 2,
           .largeCode = "1B",
           .pathCodes = {"E9", "CS"},
           .outNumber = 1,
           .fielders = "2-5",
           .putOutAfter = 2}},
-        {Play().Reaches(Triple, 3).Advances(PassedBall).With(&AtBatRecord::EarnedRun, false),
+        {Batter().Reaches(Triple, 3).Advances(PassedBall).With(&AtBatRecord::EarnedRun, false),
          {.basesRun = 4, .largeCode = "3B", .pathCodes = {"", "", "PB"}, .earnedRun = "UE"}},
         // Only a file from elsewhere holds a runner who is out after he scored.
-        {Play().Reaches(HomeRun, 4).IsOut(MissedBase),
+        {Batter().Reaches(HomeRun, 4).IsOut(MissedBase),
          {.basesRun = 4, .largeCode = "HR", .outNumber = 1, .earnedRun = "ER"}},
     };
     for (const auto& [atBat, marks] : cases) EXPECT_EQ(MarksOf(atBat), marks) << marks.largeCode;

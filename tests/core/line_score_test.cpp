@@ -14,14 +14,14 @@ using enum RUNNER_ADVANCE;
 TEST(LineScore, CountsEachHalfAndCapsOnlyItsRuns) {
     GameRecord game;
     game.Innings.resize(2);
-    const AtBatRecord homeRun = Play().Reaches(HomeRun, 4);
+    const AtBatRecord homeRun = Batter().Reaches(HomeRun, 4);
     HalfInningRecord& half = game.Innings[0].Top;
     half.AtBats = {homeRun,
                    homeRun,
                    homeRun,
-                   Play().Reaches(Triple, 3).With(&AtBatRecord::Score, true),
-                   Play().Reaches(Bunt).IsOut(PickedOff),
-                   Play().Reaches(BaseOnBalls)};
+                   Batter().Reaches(Triple, 3).With(&AtBatRecord::Score, true),
+                   Batter().Reaches(Bunt).IsOut(PickedOff),
+                   Batter().Reaches(BaseOnBalls)};
     game.Innings[1].Top.AtBats = game.Innings[1].Bottom.AtBats = {homeRun};
 
     ComputeRHELOB(game, {});
@@ -34,9 +34,9 @@ TEST(LineScore, CountsEachHalfAndCapsOnlyItsRuns) {
 
 TEST(LineScore, CountsOnlyErrorsThatAreChargedToAFielder) {
     using enum ERROR_TYPE;
-    const auto onSecond = [] { return Play().Reaches(Single).Advances(ErrorRunner); };
+    const auto onSecond = [] { return Batter().Reaches(Single).Advances(ErrorRunner); };
     const auto extended = [] {
-        return Play().With(&AtBatRecord::OtherErrors, std::vector<FielderRef>{{{}, POSITION::Catcher}});
+        return Batter().With(&AtBatRecord::OtherErrors, std::vector<FielderRef>{{{}, POSITION::Catcher}});
     };
     const std::pair<AtBatRecord, int> cases[] = {
         {onSecond().OnErrorBy(6, Bobble), 1},
@@ -59,7 +59,7 @@ TEST(LineScore, CountsOnlyErrorsThatAreChargedToAFielder) {
 const PlayerId kStarter{"Sam", 7};
 const PlayerId kReliever{"Rae", 9};
 
-Play Started(std::string_view pitches) { return Play().PitchedBy(kStarter).Pitches(pitches); }
+Batter Started(std::string_view pitches) { return Batter().PitchedBy(kStarter).Pitches(pitches); }
 
 TEST(PitcherLine, GivesEachPitchAndResultToThePitcherWhoThrewIt) {
     const struct {

@@ -16,24 +16,24 @@ TEST(Notation, TellsAnAtBatInOneSentence) {
     const auto rbis = &AtBatRecord::RBIs;
     const auto legs = &AtBatRecord::BasePathsAdvance;
     const std::pair<AtBatRecord, std::string_view> cases[] = {
-        {Play().Pitches("bs"), " "},
-        {Play().IsOut(FlyOut).With(rbis, 1), "Ann flied out, 1 RBI."},
-        {Play().Reaches(Double, 2), "Ann doubled."},
-        {Play().Reaches(Double, 2).Advances(StolenBase), "Ann doubled, stole 3rd."},
-        {Play().Reaches(HomeRun, 4).With(rbis, 2), "Ann hit 2-run home run, 2 RBI."},
-        {Play().Reaches(InsideParkHomeRun, 4).With(rbis, 4), "Ann hit inside park grand slam, 4 RBI."},
-        {Play().Reaches(HomeRun, 4), "Ann."},
-        {Play().Reaches(Single).Advances(StolenBase).Advances(BalkRunner).Advances(WildPitch),
+        {Batter().Pitches("bs"), " "},
+        {Batter().IsOut(FlyOut).With(rbis, 1), "Ann flied out, 1 RBI."},
+        {Batter().Reaches(Double, 2), "Ann doubled."},
+        {Batter().Reaches(Double, 2).Advances(StolenBase), "Ann doubled, stole 3rd."},
+        {Batter().Reaches(HomeRun, 4).With(rbis, 2), "Ann hit 2-run home run, 2 RBI."},
+        {Batter().Reaches(InsideParkHomeRun, 4).With(rbis, 4), "Ann hit inside park grand slam, 4 RBI."},
+        {Batter().Reaches(HomeRun, 4), "Ann."},
+        {Batter().Reaches(Single).Advances(StolenBase).Advances(BalkRunner).Advances(WildPitch),
          "Ann singled, advanced to home on wild pitch."},
-        {Play().Reaches(Single).Advances(BattedForward), "Ann singled, batted forward to 2nd."},
-        {Play().Reaches(Triple, 3).Advances(BattedForward), "Ann tripled, batted home."},
-        {Play().Reaches(Triple, 3).Advances(WalkedForward), "Ann tripled, walked home."},
-        {Play().Reaches(Single, 2).With(legs, Legs{WildPitch, PreviousWildPitch}), "Ann singled."},
-        {Play().Reaches(Single, 2).With(legs, Legs{BattedForward, BattedForward}), "Ann singled."},
-        {Play().Reaches(Single, 3), "Ann singled."},
-        {Play().Reaches(BaseOnBalls).IsOut(CaughtStealing), "Ann walked, caught trying to steal 2nd."},
-        {Play().Reaches(Triple, 3).IsOut(TaggedOut), "Ann tripled, tagged out going to home."},
-        {Play().Reaches(Bunt).With(&AtBatRecord::Runner, LineupEntry{{"Bo {}", 2}}).Advances(DoubleSteal),
+        {Batter().Reaches(Single).Advances(BattedForward), "Ann singled, batted forward to 2nd."},
+        {Batter().Reaches(Triple, 3).Advances(BattedForward), "Ann tripled, batted home."},
+        {Batter().Reaches(Triple, 3).Advances(WalkedForward), "Ann tripled, walked home."},
+        {Batter().Reaches(Single, 2).With(legs, Legs{WildPitch, PreviousWildPitch}), "Ann singled."},
+        {Batter().Reaches(Single, 2).With(legs, Legs{BattedForward, BattedForward}), "Ann singled."},
+        {Batter().Reaches(Single, 3), "Ann singled."},
+        {Batter().Reaches(BaseOnBalls).IsOut(CaughtStealing), "Ann walked, caught trying to steal 2nd."},
+        {Batter().Reaches(Triple, 3).IsOut(TaggedOut), "Ann tripled, tagged out going to home."},
+        {Batter().Reaches(Bunt).With(&AtBatRecord::Runner, LineupEntry{{"Bo {}", 2}}).Advances(DoubleSteal),
          "Ann bunted, Bo {} ran for batter, stole 2nd (double steal)."},
         {AtBatRecord{.Out = true, .OutType = ForcedOut}, ", forced out at 1st."},
     };
@@ -41,9 +41,9 @@ TEST(Notation, TellsAnAtBatInOneSentence) {
 }
 
 TEST(Notation, NamesTheFielderOnlyInTheCodesOfHisOwnError) {
-    EXPECT_EQ(OnBaseID(Play().Reaches(Error).OnErrorBy(6)), "E6");
-    EXPECT_EQ(OnBaseID(Play().Reaches(Error)), "E");
-    EXPECT_EQ(OnBaseID(Play().Reaches(SacFlyError).OnErrorBy(8)), "SF-E");
+    EXPECT_EQ(OnBaseID(Batter().Reaches(Error).OnErrorBy(6)), "E6");
+    EXPECT_EQ(OnBaseID(Batter().Reaches(Error)), "E");
+    EXPECT_EQ(OnBaseID(Batter().Reaches(SacFlyError).OnErrorBy(8)), "SF-E");
 
     const FielderRef shortField{{}, POSITION::ShortField};
     EXPECT_EQ(BasePathID(CaughtStealingWithError, shortField), "CSE10");

@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/configured_settings.h"
 #include "tests/driver/stand_ins.h"
+#include "tests/support/simulated_clock.h"
 
 namespace tallyvane {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/native/desktop_device.h"
-#include "tests/support/simulated_clock.h"
 
 namespace tallyvane {
 

@@ -1,7 +1,5 @@
 #include "tests/fuzz/readers.h"
 
-#include <stdexcept>
-
 #include "core/imported_file.h"
 #include "core/listing.h"
 #include "core/notation.h"
@@ -11,37 +9,19 @@
 #include "core/server_list.h"
 #include "core/team_csv.h"
 #include "core/utilities.h"
-#include "reports/score_sheet.h"
-#include "reports/show_stats.h"
 #include "scoring/book/action_log.h"
 #include "scoring/book/cursor.h"
 #include "scoring/book/innings.h"
-#include "scoring/view/field_view.h"
-#include "scoring/view/history_view.h"
-#include "scoring/view/prompt_view.h"
-#include "scoring/view/roster_view.h"
-#include "scoring/view/score_board_view.h"
 #include "scoring/view/spray_chart.h"
+#include "tests/random/game_checks.h"
 #include "tests/random/random_scorer.h"
+#include "tests/support/require.h"
 
 namespace tallyvane {
 namespace {
 
-void Require(bool condition, const char* fault) {
-    if (!condition) throw std::runtime_error(fault);
-}
-
 // The same file meets the same rules and touches again.
-std::uint32_t DiceFor(std::string_view file) { return std::hash<std::string_view>{}(file); }
-
-void Draw(const ScoringState& state) {
-    DrawCurrentAtBat(state);
-    DrawSmallAtBats(state.currentGame, HistoryOf::HalfInning);
-    DrawSmallAtBats(state.currentGame, HistoryOf::Batter);
-    DrawScoreBoard(state);
-    DrawRoster(state);
-    ShowMessage(state);
-}
+std::uint32_t SeedFor(std::string_view file) { return std::hash<std::string_view>{}(file); }
 
 void DrawEveryAtBat(Scorer& scorer) {
     GameRecord& game = scorer.Game();
@@ -51,7 +31,7 @@ void DrawEveryAtBat(Scorer& scorer) {
             ShowEndOfHalfInning(game, inning, topHalf);
             for (int index = Count(getCurrentHalfInning(game).AtBats); index >= 1; --index) {
                 ShowAtBat(game, index);
-                Draw(scorer.State());
+                DeriveViews(scorer.State());
             }
         }
     }
@@ -84,23 +64,19 @@ void DrawSprayChart(RandomScorer& random) {
     }
 }
 
-void Report(Scorer& scorer) {
-    GameRecord& game = scorer.Game();
-    Require(static_cast<bool>(ShowStats(game, scorer.rules, scorer.documents, "Game.gam")), "no statistics");
-    Require(!ScoreSheetSvg(game, Side::BOTH, scorer.rules, "").empty(), "no score sheet");
-}
+void Report(Scorer& scorer) { WriteReports(scorer.Game(), scorer, {Side::BOTH}); }
 
 void ScoreOn(RandomScorer& random, int gestures) {
     for (int gesture = 1; gesture <= gestures; ++gesture) {
         random.Step();
-        if (gesture % 10 == 0) Draw(random.Screen().State());
+        if (gesture % 10 == 0) DeriveViews(random.Screen().State());
     }
     random.Screen().Reopen();
 }
 
 void StartGameOf(std::string_view teamFile) {
-    RandomScorer random(DiceFor(teamFile));
-    Require(static_cast<bool>(random.Screen().documents.Write("Team.tem", teamFile)), "no team file");
+    RandomScorer random(SeedFor(teamFile));
+    Require(random.Screen().documents.Write("Team.tem", teamFile));
     random.Open({.HomeFileName = "Team.tem", .VisitorFileName = "Team.tem"});
     ScoreOn(random, 100);
     Report(random.Screen());
@@ -110,11 +86,11 @@ void StartGameOf(std::string_view teamFile) {
 Settings StartWith(std::string_view name, std::string_view file) {
     const TemporaryFolder temporary;
     const Folder documents(temporary.Path());
-    Require(static_cast<bool>(documents.Write(name, file)), "no file");
+    Require(documents.Write(name, file));
     Settings first = readConfig(documents, documents);
     Require(jsonFile(name, documents) == file, "reading has changed the file");
 
-    Require(static_cast<bool>(saveConfig(first, documents)), "the settings are not saved");
+    Require(saveConfig(first, documents));
     const Settings second = readConfig(documents, documents);
     Require(second.gLeagueOptions == first.gLeagueOptions && second.gServers == first.gServers,
             "the settings do not read back as they were written");
@@ -126,9 +102,9 @@ Settings StartWith(std::string_view name, std::string_view file) {
 bool TryGame(std::string_view file) {
     const std::optional<GameRecord> game = DecodeGame(file);
     if (!game) return false;
-    Require(DecodeGame(EncodeGame(*game)) == game, "the game does not read back as it was written");
+    RequireReadsBack(*game);
 
-    RandomScorer random(DiceFor(file));
+    RandomScorer random(SeedFor(file));
     Scorer& scorer = random.Screen();
     scorer.checksGame = false;
     random.Open({.game = game, .GameInfo = game->GameInfo});
@@ -156,7 +132,7 @@ bool TrySettings(std::string_view file) {
     const LeagueOptions rules = StartWith(kSettingsFile, file).gLeagueOptions;
     if (rules == LeagueOptions{}) return false;
 
-    RandomScorer random(DiceFor(file));
+    RandomScorer random(SeedFor(file));
     random.Screen().rules = rules;
     ScoreOn(random, 100);
     Report(random.Screen());

@@ -9,15 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/alerts.h"
+#include "tests/support/windowless_platform.h"
 
 namespace tallyvane {
-
-struct AlertLog final : Alerts {
-    void Show(Alert alert) override { messages.push_back(alert.message); }
-
-    std::vector<std::string> messages;
-};
 
 // For parts that answer later, or in an alert.
 class EventLoopTest : public testing::Test {
@@ -28,15 +22,15 @@ protected:
 
     // Waits for one, and takes it away.
     std::string NextAlert() {
-        if (!Eventually([this] { return !alerts_.messages.empty(); })) return "(no alert)";
-        std::string message = alerts_.messages.front();
-        alerts_.messages.erase(alerts_.messages.begin());
+        if (!Eventually([this] { return !alerts_.shown.empty(); })) return "(no alert)";
+        std::string message = alerts_.shown.front();
+        alerts_.shown.erase(alerts_.shown.begin());
         return message;
     }
 
-    void TearDown() override { EXPECT_EQ(alerts_.messages, std::vector<std::string>{}); }
+    void TearDown() override { EXPECT_EQ(alerts_.shown, std::vector<std::string>{}); }
 
-    AlertLog alerts_;
+    QueuedAlerts alerts_;
 
 private:
     int argumentCount_ = 0;

@@ -57,7 +57,7 @@ TEST_F(MailerTest, DoesNotWaitForTheMailProgramYetTellsOfItsFailure) {
     UseMailProgram("while [ -e mail ]; do sleep 0.02; done; exit 1");
     ASSERT_TRUE(mailer_.Compose(email_));
     QTest::qWait(300);
-    EXPECT_TRUE(alerts_.messages.empty());
+    EXPECT_TRUE(alerts_.shown.empty());
 
     ASSERT_TRUE(folder_.Remove("mail"));
     EXPECT_EQ(NextAlert(), kNoMailProgram);

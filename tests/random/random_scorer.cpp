@@ -11,14 +11,9 @@ using enum GAME_MODE;
 }
 
 RandomScorer::RandomScorer(std::uint32_t seed)
-    : dice_(seed), scorer_(AnyRules()), calm_(AnyOf(std::array{3, 10, 40})), lineupSize_(Between(1, 11)) {
+    : Dice(seed), scorer_(AnyRules()), calm_(AnyOf(std::array{3, 10, 40})), lineupSize_(Between(1, 11)) {
     if (OneIn(4)) scorer_.Open({.GameInfo = GameInfoRecord{.date = GameDate{6, 1, 2024}}});  // empty rosters
     BeginVisit();
-}
-
-// Not a distribution of the standard library, whose numbers differ from one library to the next.
-int RandomScorer::Between(int least, int most) {
-    return least + static_cast<int>(dice_() % static_cast<unsigned>(most - least + 1));
 }
 
 LeagueOptions RandomScorer::AnyRules() {

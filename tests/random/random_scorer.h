@@ -2,16 +2,16 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
 
 #include "scoring/input/end_game_dialog.h"
+#include "tests/support/dice.h"
 #include "tests/support/scorer.h"
 
 namespace tallyvane {
 
 // Scores one game by chance, under rules of chance. Mostly it does what the screen asks for, so that the game
 // gets on; now and then it does anything at all. The same seed gives the same game.
-class RandomScorer {
+class RandomScorer : public Dice {
 public:
     explicit RandomScorer(std::uint32_t seed);
 
@@ -27,15 +27,7 @@ public:
 
     Scorer& Screen() { return scorer_; }
 
-    int Between(int least, int most);
-    bool OneIn(int times) { return Between(1, times) == 1; }
-
 private:
-    template <class List>
-    auto AnyOf(const List& list) {
-        return Nth(list, Between(1, Count(list)));
-    }
-
     LeagueOptions AnyRules();
     std::string AnyName();
     Point AnyPoint();
@@ -52,7 +44,6 @@ private:
     void UseRoster();
     void UseDialog();
 
-    std::mt19937 dice_;
     Scorer scorer_;
     std::optional<EndGameDialog> dialog_;
     bool leftScreen_ = false;

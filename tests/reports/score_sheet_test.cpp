@@ -43,7 +43,7 @@ GameRecord Game(int innings, int slots = 3) {
             half.Batters.push_back(Entry(name, slot, static_cast<POSITION>(slot)));
         }
         FieldingHalf(inning, side).Fielders = half.Batters;
-        half.AtBats = {Play(half.Batters[0]).IsOut(GroundOut)};
+        half.AtBats = {Batter(half.Batters[0]).IsOut(GroundOut)};
     }
     GameRecord game{.Home = {{"Owls"}}, .Visitor = {{"Foxes"}}};
     game.Innings.assign(innings, inning);
@@ -95,12 +95,13 @@ std::string Point(double x, double y) { return fmt::format(R"(x="{}" y="{}")", x
 TEST(ScoreSheet, DrawsAnAtBatsMarksInItsCell) {
     GameRecord game = Game(1);
     HalfInningRecord& half = game.Innings[0].Top;
-    half.AtBats = {Play(half.Batters[0]).Pitches("bs").Reaches(BaseOnBalls).IsOut(CaughtStealing, {2, 6}, 2),
-                   Play(half.Batters[1])
-                       .Reaches(Triple, 3)
-                       .Advances(RUNNER_ADVANCE::WildPitch)
-                       .With(&AtBatRecord::HitTo, HitLocation{fieldLeft + 100, 30}),
-                   Play(half.Batters[2]).IsOut(StrikeOutLooking, {2})};
+    half.AtBats = {
+        Batter(half.Batters[0]).Pitches("bs").Reaches(BaseOnBalls).IsOut(CaughtStealing, {2, 6}, 2),
+        Batter(half.Batters[1])
+            .Reaches(Triple, 3)
+            .Advances(RUNNER_ADVANCE::WildPitch)
+            .With(&AtBatRecord::HitTo, HitLocation{fieldLeft + 100, 30}),
+        Batter(half.Batters[2]).IsOut(StrikeOutLooking, {2})};
     const Sheet sheet(game, Side::VISITOR);
 
     EXPECT_EQ(sheet.At(382, 96.83), "BB");
@@ -124,8 +125,9 @@ TEST(ScoreSheet, BeginsAColumnWhenTheOrderComesAround) {
     GameRecord game = Game(2);
     HalfInningRecord& half = game.Innings[1].Top;
     half.AtBats.clear();
-    for (const int slot : {2, 3, 1, 2}) half.AtBats.push_back(Play(Nth(half.Batters, slot)).Reaches(Single));
-    half.AtBats.push_back(Play(half.Batters[2]));  // has not seen a pitch
+    for (const int slot : {2, 3, 1, 2})
+        half.AtBats.push_back(Batter(Nth(half.Batters, slot)).Reaches(Single));
+    half.AtBats.push_back(Batter(half.Batters[2]));  // has not seen a pitch
     const Sheet sheet(game, Side::VISITOR);
 
     EXPECT_THAT(sheet.Uses("AtBat"), ElementsAre(Point(330, 78), Point(433.8, 172), Point(433.8, 266),
@@ -138,7 +140,7 @@ TEST(ScoreSheet, BeginsAColumnWhenTheOrderComesAround) {
 
 TEST(ScoreSheet, StacksTheTeamsBetweenTitleAndNotes) {
     GameRecord game = Game(1, 1);
-    game.Innings[0].Bottom.AtBats[0] = Play(game.Innings[0].Bottom.Batters[0]).Reaches(HomeRun, 4);
+    game.Innings[0].Bottom.AtBats[0] = Batter(game.Innings[0].Bottom.Batters[0]).Reaches(HomeRun, 4);
     game.Innings[0].Top.Fielders.push_back(Entry("Rae", 21, Pitcher, 1, false));
     game.GameInfo->location = "Elm Park";
     game.GameInfo->note = "Windy\nRain delay\n";
@@ -176,7 +178,7 @@ TEST(ScoreSheet, BeforeTheFirstBatterNothingLiesOverTheTitleOrLeftOfTheCanvas) {
 TEST(ScoreSheet, MakesRoomForAFifthPlayerInASlot) {
     GameRecord game = Game(1, 2);
     HalfInningRecord& half = game.Innings[0].Top;
-    half.AtBats.push_back(Play(half.Batters[1]).IsOut(GroundOut));
+    half.AtBats.push_back(Batter(half.Batters[1]).IsOut(GroundOut));
     for (const char* name : {"Second", "Third", "Fourth"}) half.Batters.push_back(Entry(name, 1, Pitcher));
     EXPECT_THAT(Sheet(game, Side::VISITOR).Uses("AtBat"), ElementsAre(Point(330, 78), Point(330, 172)));
 
@@ -260,8 +262,8 @@ GameRecord OddGame() {
     half.Batters[0].Name = half.Batters[0].UniformNumber = nasty;
     half.Batters[1].BattingOrder.reset();
     half.Batters[2].BattingOrder = std::numeric_limits<int>::max();
-    half.AtBats = {AtBatRecord{.Out = true}, Play(half.Batters[1]),
-                   Play(half.Batters[2]).Reaches(Error, 4).IsOut(TaggedOut)};
+    half.AtBats = {AtBatRecord{.Out = true}, Batter(half.Batters[1]),
+                   Batter(half.Batters[2]).Reaches(Error, 4).IsOut(TaggedOut)};
     game.Innings[1].Top.AtBats = {AtBatRecord{}};
     game.Innings[2].Bottom.AtBats.clear();
     game.Innings[3].Top.Fielders.push_back(Entry(nasty, 1, Pitcher));

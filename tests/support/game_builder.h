@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/baseball.h"
+#include "tests/support/at_bat_builder.h"
 
 namespace tallyvane {
 
@@ -41,22 +42,17 @@ public:
     }
 
     GameBuilder& Pitches(std::string_view pitches) {
-        using enum ACTIONS;
-        for (const char pitch : pitches) Log(pitch == 'b' ? aBall : pitch == 's' ? aStrike : aFoul);
+        for (const char letter : pitches) Log(by_hand::PitchFor(letter));
         return *this;
     }
 
     GameBuilder& Reaches(BATTER_ON_BASE kind, int base = 1) {
-        AtBat().OnBase = true;
-        AtBat().OnBaseType = kind;
-        SafeAt(AtBat(), base);
+        by_hand::Reach(AtBat(), kind, base);
         return Log(ACTIONS::anOnBase);
     }
 
     GameBuilder& Advances(int runner, RUNNER_ADVANCE kind) {
-        AtBatRecord& atBat = AtBat(runner);
-        GrowToNth(atBat.BasePathsAdvance, atBat.HighestSafeBase) = kind;
-        SafeAt(atBat, atBat.HighestSafeBase + 1);
+        by_hand::Advance(AtBat(runner), kind);
         return Log(ACTIONS::anAdvance, runner);
     }
 
@@ -76,11 +72,8 @@ public:
 
     GameBuilder& StrikesOut() { return Up("sss").Out(PLAYER_OUT::StrikeOut); }
 
-    // The error on which the runner reached his present base.
     GameBuilder& ErrorBy(int position, ERROR_TYPE kind, int runner = 0) {
-        AtBatRecord& atBat = AtBat(runner);
-        GrowToNth(atBat.BasePathErrors, atBat.HighestSafeBase) = Holder(position);
-        GrowToNth(atBat.ErrorType, atBat.HighestSafeBase) = kind;
+        by_hand::Charge(AtBat(runner), Holder(position), kind);
         return *this;
     }
 
@@ -148,11 +141,6 @@ private:
             }
         }
         history.push_back(entry);
-    }
-
-    static void SafeAt(AtBatRecord& atBat, int base) {
-        atBat.HighestSafeBase = base;
-        atBat.Score = atBat.EarnedRun = base == kHomePlate;
     }
 
     int visitorSlot_ = 0;

@@ -10,6 +10,7 @@
 #include "scoring/book/invariants.h"
 #include "scoring/input/pick_lists.h"
 #include "scoring/input/roster.h"
+#include "tests/support/require.h"
 
 namespace tallyvane {
 namespace {
@@ -72,10 +73,6 @@ std::optional<int> NumberAfter(Text prefix, Text step) {
     const Text digits = step.substr(prefix.size());
     if (digits.empty() || digits.find_first_not_of("0123456789") != Text::npos) return std::nullopt;
     return std::stoi(std::string(digits));
-}
-
-void Require(const Result<>& result) {
-    if (!result) throw std::runtime_error(result.Reason());
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include "scoring/input/input.h"
 #include "scoring/input/saving.h"
-#include "tests/support/scoring_stand_ins.h"
 #include "tests/support/simulated_clock.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/windowless_platform.h"
 
 namespace tallyvane {
 

@@ -7,6 +7,8 @@
 
 #include "core/build_settings.h"
 #include "core/folder.h"
+#include "core/scrambler.h"
+#include "core/settings.h"
 #include "platform/network.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/temporary_folder.h"
@@ -51,6 +53,14 @@ private:
     LoopbackServer server_;
     FtpLogin login_;
 };
+
+// What the options screen would store for that login.
+inline ServerRecord ServerFor(const FtpLogin& login, const BuildSettings& build, ServerRecord server) {
+    server.host = login.host;
+    server.user = login.user;
+    server.pass = encryptString(login.password, build.scramblerShift);
+    return server;
+}
 
 class WebServer {
 public:

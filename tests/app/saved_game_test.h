@@ -9,9 +9,12 @@
 namespace tallyvane {
 
 // "A b&c.gam", the only game there is. The Owls lead 1 to 0 in the bottom of the 1st, and H3 is up.
-class OverlayTest : public AppTest {
+class SavedGameTest : public AppTest {
 protected:
     static constexpr const char* kGameFile = "A b&c.gam";
+
+    // From the title screen to the scoring screen.
+    static inline const std::string kOpen = "press Games\nwait 1\npress A b&c...\npress Start\n";
 
     // The menu button, then an icon.
     static inline const std::string kStats = "tap 14 15\ntap 56 29\n";
@@ -44,7 +47,7 @@ protected:
     [[nodiscard]] testing::AssertionResult OpenGame() {
         EXPECT_TRUE(saveConfig(settings, documents));
         EXPECT_TRUE(documents.Write(kGameFile, EncodeGame(game)));
-        return Play("press Games\nwait 1\npress A b&c...\npress Start");
+        return Play(kOpen);
     }
 
     GameRecord Saved(const std::string& name = kGameFile) const {

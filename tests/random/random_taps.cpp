@@ -8,12 +8,11 @@
 #include <map>
 #include <set>
 
-#include "core/scrambler.h"
 #include "tests/driver/game_watch.h"
 #include "tests/driver/offscreen.h"
 #include "tests/driver/sight.h"
+#include "tests/random/random_hand.h"
 #include "tests/support/servers.h"
-#include "tests/taps/random_hand.h"
 
 namespace tallyvane {
 namespace {
@@ -51,15 +50,10 @@ BuildSettings BuildFor(const Servers& servers, bool android) {
 }
 
 // The samples, also on the servers, and a default server.
-bool Furnish(const Folder& documents, const Servers& servers, int scramblerShift) {
+bool Furnish(const Folder& documents, const Servers& servers, const BuildSettings& build) {
     const Folder assets(TALLYVANE_SOURCE_DIR "/assets");
     Settings settings = readConfig(documents, assets);
-    const FtpLogin& login = servers.ftp.Login();
-    settings.gServers.push_back({.name = "League",
-                                 .host = login.host,
-                                 .user = login.user,
-                                 .pass = encryptString(login.password, scramblerShift),
-                                 .isDefault = true});
+    settings.gServers.push_back(ServerFor(servers.ftp.Login(), build, {.name = "League", .isDefault = true}));
     const auto serve = [&](std::string_view name) {
         return copyFile(name, assets, name, servers.ftp.Files()) &&
                copyFile(name, assets, name, servers.web.Files());
@@ -95,7 +89,7 @@ Result<> PlayOneStart(std::uint32_t seed, long lastStep, Tally& tally) {
     const Servers servers;
     const TemporaryFolder folder;
     const BuildSettings build = BuildFor(servers, seed % 2 == 0);
-    if (!Furnish(Folder(folder.Path()), servers, build.scramblerShift)) return Failure{"no sample files"};
+    if (!Furnish(Folder(folder.Path()), servers, build)) return Failure{"no sample files"};
 
     DrivenApp app(folder.Path(), build);
     app.CheckAfterEachStep(GameWatch(app));

@@ -9,7 +9,7 @@
 #include "platform/text_metrics.h"
 #include "platform/twitter.h"
 
-// The platform as scoring sees it, without a window.
+// Stand-ins for the parts of the platform that need a window.
 namespace tallyvane {
 
 struct QueuedAlerts : Alerts {

@@ -1,4 +1,4 @@
-#include "tests/taps/random_hand.h"
+#include "tests/random/random_hand.h"
 
 #include "scoring/book/cursor.h"
 #include "scoring/book/plays.h"
@@ -30,11 +30,6 @@ QString Drag(Point from, Point to) { return "drag " + Words(from) + " " + Words(
 QString Hold(Point point, int seconds) { return "hold " + Words(point) + " " + QString::number(seconds); }
 
 }  // namespace
-
-// Not a distribution of the standard library, whose numbers differ from one library to the next.
-int RandomHand::Between(int least, int most) {
-    return least + static_cast<int>(dice_() % static_cast<unsigned>(most - least + 1));
-}
 
 Point RandomHand::AnyPoint() {
     return {Between(1, 2 * kContentWidth - 1) / 2.0, Between(1, 2 * kContentHeight - 1) / 2.0};

@@ -5,18 +5,11 @@
 
 #include <bitset>
 #include <cstdlib>
-#include <stdexcept>
 
-#include "core/record_json.h"
-#include "reports/score_sheet.h"
-#include "reports/show_stats.h"
 #include "scoring/book/cursor.h"
-#include "scoring/view/field_view.h"
-#include "scoring/view/history_view.h"
-#include "scoring/view/prompt_view.h"
-#include "scoring/view/roster_view.h"
-#include "scoring/view/score_board_view.h"
+#include "tests/random/game_checks.h"
 #include "tests/random/random_scorer.h"
+#include "tests/support/require.h"
 
 namespace tallyvane {
 namespace {
@@ -31,10 +24,6 @@ struct Tally {
     int deepestInning = 0;
     std::bitset<256> modes;
 };
-
-void Require(bool condition, const char* fault) {
-    if (!condition) throw std::runtime_error(fault);
-}
 
 // What the mode is about has to be there.
 void CheckMode(const ScoringState& state) {
@@ -56,23 +45,10 @@ void CheckMode(const ScoringState& state) {
     }
 }
 
-// Nothing is asked of the result: what counts is that any state can be drawn.
-void DeriveViews(const ScoringState& state) {
-    DrawCurrentAtBat(state);
-    DrawSmallAtBats(state.currentGame, HistoryOf::HalfInning);
-    DrawSmallAtBats(state.currentGame, HistoryOf::Batter);
-    DrawScoreBoard(state);
-    DrawRoster(state);
-    ShowMessage(state);
-}
-
 void CheckFiles(Scorer& scorer) {
-    GameRecord game = scorer.Game();  // a report fills in what is missing
-    Require(DecodeGame(EncodeGame(game)) == game, "the game does not read back as it was written");
-    Require(static_cast<bool>(ShowStats(game, scorer.rules, scorer.documents, "Game.gam")), "no statistics");
-    for (const Side side : {Side::HOME, Side::VISITOR, Side::BOTH}) {
-        Require(!ScoreSheetSvg(game, side, scorer.rules, "").empty(), "no score sheet");
-    }
+    GameRecord copy = scorer.Game();
+    RequireReadsBack(copy);
+    WriteReports(copy, scorer, {Side::HOME, Side::VISITOR, Side::BOTH});
 }
 
 void CountStep(RandomScorer& random, Tally& tally) {
