@@ -67,6 +67,18 @@ int RunsOf(const GameRecord& game, Side side) {
     return runs;
 }
 
+int HitsOf(const GameRecord& game, Side side) {
+    int hits = 0;
+    for (const InningRecord& inning : game.Innings) hits += BattingHalf(inning, side).Hits.value_or(0);
+    return hits;
+}
+
+int ErrorsOf(const GameRecord& game, Side side) {
+    int errors = 0;
+    for (const InningRecord& inning : game.Innings) errors += FieldingHalf(inning, side).Errors.value_or(0);
+    return errors;
+}
+
 void ComputeFinalScore(GameRecord& game) {
     game.HomeScore = RunsOf(game, Side::HOME);
     game.VisitorScore = RunsOf(game, Side::VISITOR);

@@ -11,10 +11,12 @@ void ComputeRHELOB(HalfInningRecord& half, const LeagueOptions& rules);
 // The same for every half of the game.
 void ComputeRHELOB(GameRecord& game, const LeagueOptions& rules);
 
-// The sum of the Runs that the side's batting halves hold.
+// The sums of what ComputeRHELOB has stored. A side's errors are those that it made in the field.
 int RunsOf(const GameRecord& game, Side side);
+int HitsOf(const GameRecord& game, Side side);
+int ErrorsOf(const GameRecord& game, Side side);
 
-// Stores those sums as HomeScore and VisitorScore.
+// Stores the sums of the runs as HomeScore and VisitorScore.
 void ComputeFinalScore(GameRecord& game);
 
 struct PitchCountLine {

@@ -57,6 +57,16 @@ std::optional<TeamRecord> DecodeTeam(std::string_view json) {
     return team;
 }
 
+std::optional<GameRecord> ReadGame(std::string_view fileName, const Folder& folder) {
+    const std::optional<std::string> text = jsonFile(fileName, folder);
+    return text ? DecodeGame(*text) : std::nullopt;
+}
+
+std::optional<TeamRecord> ReadTeam(std::string_view fileName, const Folder& folder) {
+    const std::optional<std::string> text = jsonFile(fileName, folder);
+    return text ? DecodeTeam(*text) : std::nullopt;
+}
+
 std::string EncodeGame(const GameRecord& game) { return json::Encode(game); }
 std::string EncodeTeam(const TeamRecord& team) { return json::Encode(team); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/folder.h"
 #include "core/game_record.h"
 
 // The texts of game files and team files. Decoding and encoding again gives the same JSON value.
@@ -13,6 +14,10 @@ namespace tallyvane {
 // ranges, no count beyond its list, and a display position on an at-bat (or at 1 in a half without any).
 [[nodiscard]] std::optional<GameRecord> DecodeGame(std::string_view json);
 [[nodiscard]] std::optional<TeamRecord> DecodeTeam(std::string_view json);
+
+// Nothing also when the file cannot be read.
+[[nodiscard]] std::optional<GameRecord> ReadGame(std::string_view fileName, const Folder& folder);
+[[nodiscard]] std::optional<TeamRecord> ReadTeam(std::string_view fileName, const Folder& folder);
 
 std::string EncodeGame(const GameRecord& game);
 std::string EncodeTeam(const TeamRecord& team);

@@ -25,13 +25,11 @@ void FillMissingDetails(GameRecord& game) {
 }
 
 LineTotals TotalsOf(const GameRecord& game, Side side) {
-    LineTotals totals{.runs = RunsOf(game, side)};
+    LineTotals totals{.runs = RunsOf(game, side), .hits = HitsOf(game, side), .errors = ErrorsOf(game, side)};
     for (const InningRecord& inning : game.Innings) {
         const HalfInningRecord& batting = BattingHalf(inning, side);
         const HalfInningRecord& fielding = FieldingHalf(inning, side);
-        totals.hits += batting.Hits.value_or(0);
         totals.leftOnBase += batting.LeftOnBase.value_or(0);
-        totals.errors += fielding.Errors.value_or(0);
         totals.doublePlays +=
             static_cast<int>(std::ranges::count_if(fielding.AtBats, IsDoublePlay, &AtBatRecord::OutType));
     }

@@ -1,5 +1,6 @@
 #include "scoring/book/innings.h"
 
+#include "core/line_score.h"
 #include "scoring/book/counted_lists.h"
 #include "scoring/book/cursor.h"
 
@@ -84,16 +85,10 @@ void ShowNextHalfInning(GameRecord& game) {
 }
 
 LineScoreTotals lineScoreTotals(const GameRecord& game) {
-    LineScoreTotals totals;
-    for (const InningRecord& inning : game.Innings) {
-        totals.runs.visitor += inning.Top.Runs;
-        totals.hits.visitor += inning.Top.Hits.value_or(0);
-        totals.errors.home += inning.Top.Errors.value_or(0);
-        totals.runs.home += inning.Bottom.Runs;
-        totals.hits.home += inning.Bottom.Hits.value_or(0);
-        totals.errors.visitor += inning.Bottom.Errors.value_or(0);
-    }
-    return totals;
+    const auto both = [&](auto sumOf) {
+        return SideTotals{sumOf(game, Side::HOME), sumOf(game, Side::VISITOR)};
+    };
+    return {.runs = both(RunsOf), .hits = both(HitsOf), .errors = both(ErrorsOf)};
 }
 
 }  // namespace tallyvane

@@ -21,8 +21,7 @@ void RestorationPoints::Create(const std::string& name, const GameRecord& game) 
 }
 
 std::optional<GameRecord> RestorationPoints::Restore(int n) {
-    const std::optional<std::string> text = jsonFile(NthOrEmpty(restorePoints_, n).filename, documents_);
-    std::optional<GameRecord> game = text ? DecodeGame(*text) : std::nullopt;
+    std::optional<GameRecord> game = ReadGame(NthOrEmpty(restorePoints_, n).filename, documents_);
     if (game) Delete(n, Count(restorePoints_));
     return game;
 }

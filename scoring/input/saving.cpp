@@ -9,9 +9,8 @@
 namespace tallyvane {
 namespace {
 
-TeamRecord ReadTeam(const Folder& documents, const std::optional<std::string>& fileName, Side side) {
-    const std::optional<std::string> text = fileName ? jsonFile(*fileName, documents) : std::nullopt;
-    return (text ? DecodeTeam(*text) : std::nullopt).value_or(DefaultTeam(side));
+TeamRecord TeamOrDefault(const Folder& documents, const std::optional<std::string>& fileName, Side side) {
+    return (fileName ? ReadTeam(*fileName, documents) : std::nullopt).value_or(DefaultTeam(side));
 }
 
 const GameRecord& GameToWrite(ScoringState& state) {
@@ -43,8 +42,8 @@ void SetupGame(ScoringState& state, GameSetup setup) {
         SetMode(state, GAME_MODE::PlayBall);
     } else {
         const Folder& documents = state.services.documents;
-        game = NewGame(ReadTeam(documents, setup.HomeFileName, Side::HOME),
-                       ReadTeam(documents, setup.VisitorFileName, Side::VISITOR));
+        game = NewGame(TeamOrDefault(documents, setup.HomeFileName, Side::HOME),
+                       TeamOrDefault(documents, setup.VisitorFileName, Side::VISITOR));
         SetMode(state, GAME_MODE::SetFielders);
     }
     game.GameInfo = std::move(setup.GameInfo);

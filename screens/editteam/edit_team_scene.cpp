@@ -34,8 +34,7 @@ std::string FileNameFor(const TeamRecord& team, const std::optional<std::string>
 
 void EditTeamScene::Show() {
     const std::optional<std::string>& fileName = services_.parameters.teamFileName;
-    const auto text = fileName ? jsonFile(*fileName, services_.documents) : std::nullopt;
-    const auto stored = text ? DecodeTeam(*text) : std::nullopt;
+    const auto stored = fileName ? ReadTeam(*fileName, services_.documents) : std::nullopt;
     team_ = stored.value_or(TeamRecord{});
     cameFromFile_ = stored.has_value();
     open_.reset();

@@ -62,7 +62,7 @@ GameInfoScene::GameInfoScene(const Services& services) : Scene(services) {
     parameters.GameInfo.reset();
     parameters.game.reset();
     if (!parameters.newGame) {
-        parameters.game = DecodeGame(jsonFile(parameters.gameFileName, services.documents).value_or(""));
+        parameters.game = ReadGame(parameters.gameFileName, services.documents);
         if (!parameters.game) {
             services.alerts.Tell("Unable to open this game file.  It may be corrupt ?");
             GoTo(SceneName::index);

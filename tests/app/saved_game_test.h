@@ -50,9 +50,7 @@ protected:
         return Play(kOpen);
     }
 
-    GameRecord Saved(const std::string& name = kGameFile) const {
-        return DecodeGame(jsonFile(name, documents).value_or("")).value();
-    }
+    GameRecord Saved(const std::string& name = kGameFile) const { return ReadGame(name, documents).value(); }
 
     // No file can be written under this name any more.
     void Block(const std::string& name) const { std::filesystem::create_directory(folder.Path() / name); }
