@@ -11,7 +11,7 @@ constexpr std::string_view kAlphabet =
 static_assert(kAlphabet.size() == 89);
 
 std::string Shifted(std::string_view text, int shift) {
-    const auto steps = static_cast<std::size_t>(Count(kAlphabet) + shift % Count(kAlphabet));
+    const int steps = Count(kAlphabet) + shift % Count(kAlphabet);  // never negative
     std::string shifted(text);
     for (char& c : shifted) {
         const std::size_t place = kAlphabet.find(c);

@@ -11,6 +11,7 @@ struct Moment {
     bool bottom = false;
     int atBat = 1;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang 14 takes the 0 in its own comparison for a pointer
     auto operator<=>(const Moment&) const = default;
 };
 
@@ -47,13 +48,12 @@ void ForBatterAndRunner(AtBatRecord& atBat, auto visit) {
 }
 
 auto Renaming(const PlayerId& old, const PlayerId& renamed) {
-    return [&](PlayerId& player) {
+    return [old, renamed](PlayerId& player) {
         if (PlayersEqual(player, old)) player = renamed;
     };
 }
 
-void RenameInAtBats(GameRecord& game, Side side, Moment from, const PlayerId& old, const PlayerId& renamed) {
-    const auto rename = Renaming(old, renamed);
+void RenameInAtBats(GameRecord& game, Side side, Moment from, const auto& rename) {
     ForEachAtBat(game, Opponent(side), from, Count(game.Innings), [&](AtBatRecord& atBat) {
         ForEachPitcher(atBat, rename);
         ForEachFielder(atBat, rename);
@@ -89,8 +89,8 @@ void ReplaceFielder(GameRecord& game, PlayerId old, LineupEntry substitute, int 
     });
 }
 
-void ReplaceBatter(GameRecord& game, PlayerId old, PlayerId substitute) {
-    RenameInAtBats(game, SideAtBat(game.TopHalf), MomentOnShow(game), old, substitute);
+void ReplaceBatter(GameRecord& game, const PlayerId& old, const PlayerId& substitute) {
+    RenameInAtBats(game, SideAtBat(game.TopHalf), MomentOnShow(game), Renaming(old, substitute));
 }
 
 void ReplaceSwapFielders(GameRecord& game, LineupEntry a, LineupEntry b, bool withBattingOrder,
@@ -115,7 +115,7 @@ void ReplaceSwapFielders(GameRecord& game, LineupEntry a, LineupEntry b, bool wi
     });
 }
 
-void RenamePlayer(GameRecord& game, Side side, PlayerId old, PlayerId renamed) {
+void RenamePlayer(GameRecord& game, Side side, const PlayerId& old, const PlayerId& renamed) {
     const auto rename = Renaming(old, renamed);
     TeamRecord& team = TeamOf(game, side);
     std::ranges::for_each(team.Players, rename);
@@ -124,7 +124,7 @@ void RenamePlayer(GameRecord& game, Side side, PlayerId old, PlayerId renamed) {
         std::ranges::for_each(FieldingHalf(inning, side).Fielders, rename);
         std::ranges::for_each(BattingHalf(inning, side).Batters, rename);
     }
-    RenameInAtBats(game, side, Moment{}, old, renamed);
+    RenameInAtBats(game, side, Moment{}, rename);
     for (auto* pitcher : {&game.WinningPitcher, &game.LosingPitcher, &game.SavingPitcher}) {
         if (*pitcher) rename(**pitcher);
     }

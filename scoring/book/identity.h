@@ -3,7 +3,7 @@
 #include "core/game_record.h"
 
 // Putting one player's name in the place of another's, through plays that are already in the book.
-// Players are taken by value, since the records that they come from may be among those rewritten.
+// Each works with copies of the players, since the records that they come from may be among those rewritten.
 namespace tallyvane {
 
 // From the given at-bat of the half on show onwards, the plays and turns at bat of a fielder are those of
@@ -11,7 +11,7 @@ namespace tallyvane {
 void ReplaceFielder(GameRecord& game, PlayerId old, LineupEntry substitute, int fromAtBat);
 
 // The same for the batter on show, from his at-bat onwards.
-void ReplaceBatter(GameRecord& game, PlayerId old, PlayerId substitute);
+void ReplaceBatter(GameRecord& game, const PlayerId& old, const PlayerId& substitute);
 
 // From the at-bat on show up to the given inning, each of two fielders has the other's plays, and with
 // the batting order his turns at bat too. The pitchers of the at-bat on show are left alone.
@@ -19,6 +19,6 @@ void ReplaceSwapFielders(GameRecord& game, LineupEntry a, LineupEntry b, bool wi
                          int lastInning);
 
 // Everywhere in the game.
-void RenamePlayer(GameRecord& game, Side side, PlayerId old, PlayerId renamed);
+void RenamePlayer(GameRecord& game, Side side, const PlayerId& old, const PlayerId& renamed);
 
 }  // namespace tallyvane

@@ -199,7 +199,7 @@ std::span<const std::string_view> SmallListStrings(GAME_MODE mode) { return Pick
 
 void onRowTouchSmallList(ScoringState& state, int row) {
     const PickList list = PickListOf(state.gameMode);
-    if (row < 1 || row > Count(list.rows)) return;
+    if (list.choose == nullptr || row < 1 || row > Count(list.rows)) return;
     HideSmallList(state);
     list.choose(state, row);
 }
