@@ -11,6 +11,7 @@
 #include "tests/driver/game_watch.h"
 #include "tests/driver/offscreen.h"
 #include "tests/driver/sight.h"
+#include "tests/support/require.h"
 
 namespace tallyvane {
 namespace {
@@ -18,10 +19,6 @@ namespace {
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kVisits = 20;
-
-void Require(const Result<>& result) {
-    if (!result) qFatal("%s", result.Reason().c_str());
-}
 
 void PrintMemory(std::string_view name) {
     long pages = 0;
@@ -93,8 +90,11 @@ void Run() {
 }  // namespace
 }  // namespace tallyvane
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const tallyvane::Offscreen offscreen(argc, argv);
     qunsetenv("QML_DISABLE_DISK_CACHE");  // the app keeps its compiled views from one start to the next
     tallyvane::Run();
+} catch (const std::exception& fault) {
+    fmt::print(stderr, "{}\n", fault.what());
+    return EXIT_FAILURE;
 }

@@ -18,9 +18,8 @@ Overlays::Overlays(ScoringState& state, const Services& services, const ScoringM
 }
 
 void Overlays::Refresh() {
-    for (Overlay* overlay :
-         std::array<Overlay*, 5>{&stats_, &scoreSheet_, &sprayChart_, &endGame_, &namePanel_})
-        emit overlay->changed();
+    const std::array<Overlay*, 5> overlays{&stats_, &scoreSheet_, &sprayChart_, &endGame_, &namePanel_};
+    for (Overlay* overlay : overlays) emit overlay->changed();
 }
 
 void Overlays::CloseReports() {

@@ -36,6 +36,8 @@ void Offscreen::SkipAhead() {
 
 }  // namespace tallyvane
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the sanitizers look for these names
+
 // The web engine deletes some of its objects with the wrong size.
 extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0:print_suppressions=0"; }
 
@@ -44,3 +46,5 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libQt6WebEngineCore\nleak:libqtwebview_webengine\nleak:QSGTexture::QSGTexture\nleak:"
            "libfontconfig";
 }
+
+// NOLINTEND(bugprone-reserved-identifier)

@@ -80,7 +80,7 @@ Result<> Turn(DrivenApp& app, QQuickItem& wheel, const QString& label) {
 
 // A row of a wheel is scrolled to by turning the wheel.
 Result<> Press(DrivenApp& app, const Words& words) {
-    const Result<> pressed = ClickOn(app, app.Content(), IsButtonOrRow, words[0]);
+    Result<> pressed = ClickOn(app, app.Content(), IsButtonOrRow, words[0]);
     if (pressed) return pressed;
     for (QQuickItem* item : VisibleItems(app.Content())) {
         if (!IsWheel(*item)) continue;

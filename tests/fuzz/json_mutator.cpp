@@ -4,8 +4,10 @@
 
 #include <array>
 #include <map>
-#include <random>
 #include <vector>
+
+#include "core/one_based.h"
+#include "tests/support/dice.h"
 
 namespace tallyvane {
 namespace {
@@ -47,11 +49,9 @@ struct Place {
     json* value;
 };
 
-class Mutator {
+class Mutator : public Dice {
 public:
-    explicit Mutator(std::uint32_t seed) : dice_(seed) {}
-
-    std::size_t Below(std::size_t limit) { return dice_() % limit; }
+    using Dice::Dice;
 
     // Each key is as likely as any other, or all changes would fall on the many pitches.
     bool ChangeOneValue(json& root) {
@@ -59,7 +59,7 @@ public:
         if (!Collect(root, "", 0) || places_.empty()) return false;
         const std::vector<Place>& namesakes = AnyOf(places_).second;
         const Place place = AnyOf(namesakes);
-        switch (Below(12)) {
+        switch (Between(0, 11)) {
             case 0:
             case 1: Drop(place); break;
             case 2: Double(place); break;
@@ -74,11 +74,6 @@ public:
     }
 
 private:
-    template <class List>
-    const typename List::value_type& AnyOf(const List& list) {
-        return *std::next(list.begin(), Below(list.size()));
-    }
-
     bool Collect(json& parent, const std::string& name, int depth) {
         if (!parent.is_structured()) return true;
         if (depth > kDeepest) return false;
@@ -100,7 +95,7 @@ private:
         json copy = *place.value;
         json& parent = *place.parent;
         if (parent.is_array()) {
-            parent.insert(parent.begin() + Below(parent.size() + 1), std::move(copy));
+            parent.insert(parent.begin() + Between(0, Count(parent)), std::move(copy));
         } else {
             parent[AnyOf(places_).first] = std::move(copy);
         }
@@ -110,7 +105,7 @@ private:
     void Blend(json& value, json other) {
         if (!value.is_object() || !other.is_object()) return value.swap(other);
         for (auto item = other.begin(); item != other.end(); ++item) {
-            if (Below(2) == 0) value[item.key()] = *item;
+            if (OneIn(2)) value[item.key()] = *item;
         }
     }
 
@@ -120,7 +115,7 @@ private:
         if (value.is_structured()) return;  // one could lie within another
         Vary(value);
         for (const Place& place : namesakes) {
-            if (Below(2) == 0 && !place.value->is_structured()) *place.value = value;
+            if (OneIn(2) && !place.value->is_structured()) *place.value = value;
         }
     }
 
@@ -129,18 +124,17 @@ private:
         if (value.is_boolean()) {
             value = !value.get<bool>();
         } else if (value.is_number()) {
-            value = Below(4) == 0 ? AnyOf(kOddNumbers) : static_cast<int>(Below(Below(2) == 0 ? 5 : 32));
+            value = OneIn(4) ? AnyOf(kOddNumbers) : Between(0, OneIn(2) ? 4 : 31);
         } else if (value.is_string()) {
             const json odd = json::parse(AnyOf(kOddValues));
-            value = odd.is_string() ? odd : json(std::string(Below(300), 'W'));
-        } else if (value.is_array() && Below(3) != 0) {
-            value.push_back(value.empty() || Below(2) == 0 ? json::object() : json(value.front()));
+            value = odd.is_string() ? odd : json(std::string(Between(0, 299), 'W'));
+        } else if (value.is_array() && !OneIn(3)) {
+            value.push_back(value.empty() || OneIn(2) ? json::object() : json(value.front()));
         } else {
             value.clear();
         }
     }
 
-    std::mt19937 dice_;
     std::map<std::string, std::vector<Place>> places_;  // by key; the items of a list share one
 };
 
@@ -149,7 +143,7 @@ private:
 std::optional<std::string> MutateJson(std::string_view text, std::uint32_t seed) {
     json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
     Mutator mutator(seed);
-    for (std::size_t left = 1 + mutator.Below(3); left > 0; --left) {
+    for (int left = mutator.Between(1, 3); left > 0; --left) {
         if (!mutator.ChangeOneValue(root)) return std::nullopt;
     }
     return root.dump();

@@ -137,9 +137,13 @@ TEST_F(TwitterTest, TakesOnlyTheCallbackWithItsOwnRequestToken) {
     const std::string query = callback.substr(callback.find('?'));
     const std::string& address = build_.twitterCallBackURL;
 
-    for (const std::string& url :
-         {address + "?oauth_token=other&oauth_verifier=1", address + "?denied=other", address,
-          address + "-not" + query, "http://example.org/callback" + query, window_.page}) {
+    const std::vector<std::string> others{address + "?oauth_token=other&oauth_verifier=1",
+                                          address + "?denied=other",
+                                          address,
+                                          address + "-not" + query,
+                                          "http://example.org/callback" + query,
+                                          window_.page};
+    for (const std::string& url : others) {
         window_.listener.onNavigation(url);
         EXPECT_TRUE(window_.isOpen) << url;
     }

@@ -136,11 +136,14 @@ int Run(std::uint32_t seed, long steps) {
 }  // namespace
 }  // namespace tallyvane
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc != 3) {
         fmt::print(stderr, "usage: random_taps SEED STEPS\n");
         return EXIT_FAILURE;
     }
     const tallyvane::Offscreen offscreen(argc, argv);
     return tallyvane::Run(std::strtoul(argv[1], nullptr, 10), std::strtol(argv[2], nullptr, 10));
+} catch (const std::exception& fault) {
+    fmt::print(stderr, "{}\n", fault.what());
+    return EXIT_FAILURE;
 }

@@ -18,7 +18,7 @@ public:
     bool OneIn(int times) { return Between(1, times) == 1; }
 
     template <class List>
-    typename List::value_type AnyOf(const List& list) {
+    const typename List::value_type& AnyOf(const List& list) {
         return *std::next(list.begin(), Between(0, static_cast<int>(list.size()) - 1));
     }
 

@@ -117,7 +117,7 @@ void Scorer::HoldLineScore(Point point, int seconds) {
 }
 
 void Scorer::Answer(bool yes) {
-    if (alerts.questions.empty()) throw std::runtime_error("nothing is being asked");
+    Require(!alerts.questions.empty(), "nothing is being asked");
     alerts.Answer(yes);
     Check();
 }
@@ -132,10 +132,9 @@ void Scorer::Open(GameSetup setup) {
 
 void Scorer::Reopen() {
     if (!saveGame(*state_, "Game.gam")) throw std::runtime_error(LastAlert());
-    std::optional<GameRecord> game = DecodeGame(*documents.Read("Game.gam"));
-    if (!game) throw std::runtime_error("the saved game does not load");
-    if (checksGame && game != Game())
-        throw std::runtime_error("the game does not read back as it was written");
+    std::optional<GameRecord> game = ReadGame("Game.gam", documents);
+    Require(game.has_value(), "the saved game does not load");
+    Require(!checksGame || game == Game(), "the game does not read back as it was written");
     Open({.game = std::move(game), .GameInfo = Game().GameInfo});
 }
 
