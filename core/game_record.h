@@ -24,6 +24,9 @@ struct ActionRecord {
     ACTIONS Action = ACTIONS::NoAction;
     PitchCount Count;
     int AtBatIndex = 1;  // the at-bat then on show: for a runner's event, a later one than his own
+    // For an event logged while a later at-bat is on show: that at-bat's pitcher slot (from 1) which was
+    // current. Absent in older files, and wherever the at-bat on show is the action's own.
+    std::optional<int> PitchingSlot;
     FileExtras extras;
 
     bool operator==(const ActionRecord&) const = default;
@@ -50,6 +53,8 @@ struct HitLocation {
 struct AtBatRecord {
     std::optional<LineupEntry> Batter;    // absent while the at-bat waits for its batter
     std::optional<LineupEntry> Runner;    // the batter, or whoever runs for him
+    // The batter who left with two strikes, when Batter came in to finish the at-bat for him.
+    std::optional<LineupEntry> ReplacedBatter;
     std::array<PitcherSlot, 3> Pitchers;  // filled from the first, without gaps
     FielderRef ResponsiblePitcher;
 

@@ -73,6 +73,7 @@ inline constexpr auto kFields<ActionRecord> = std::tuple{
     Field{"Action", &ActionRecord::Action},
     Field{"Count", &ActionRecord::Count},
     Field{"AtBatIndex", &ActionRecord::AtBatIndex},
+    Field{"PitchingSlot", &ActionRecord::PitchingSlot},
 };
 
 template <>
@@ -91,6 +92,7 @@ template <>
 inline constexpr auto kFields<AtBatRecord> = std::tuple{
     Field{"Batter", &AtBatRecord::Batter},
     Field{"Runner", &AtBatRecord::Runner},
+    Field{"ReplacedBatter", &AtBatRecord::ReplacedBatter},
     Field{"Pitchers", &AtBatRecord::Pitchers},
     Field{"ResponsiblePitcher", &AtBatRecord::ResponsiblePitcher},
     Field{"Strikes", &AtBatRecord::Strikes},
