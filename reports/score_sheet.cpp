@@ -1,7 +1,9 @@
 #include "reports/score_sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "core/line_score.h"
@@ -18,7 +20,10 @@ constexpr int kCanvasHeight = 3000;
 constexpr int kTitleSize = 20;
 constexpr int kDateSize = 14;
 constexpr int kFooterSize = 11;
+constexpr double kTitleBaseline = 20;
 constexpr double kDateBaseline = 38;
+constexpr double kFooterBelowSections = 25;
+constexpr double kHeadingGap = 14;  // between a line of the heading and a text beside it
 constexpr std::string_view kCredit = "This page was created using Velloran Tallyvane, ";
 
 SheetEdges WriteSections(SvgDocument& svg, const GameRecord& game, Side side) {
@@ -36,10 +41,24 @@ std::string_view HostOf(std::string_view address) {
     return address.substr(0, address.find_first_of(":/?#"));
 }
 
-// The middle of the sections, unless a line that wide would then begin left of the canvas.
-double MiddleFor(double widestLine, SheetEdges edges) {
-    const double middle = kSheetMargin + (edges.right - kSheetMargin) / 2;
-    return widestLine / 2 <= middle ? middle : kSheetMargin + std::ceil(widestLine / 2);
+// A line centred over the sections.
+struct HeadingLine {
+    std::string_view text;
+    double baseline;
+    int size;
+};
+
+// The middle of the sections, unless a line would then begin left of the margin or on a text that the
+// sections put at its height: beside a narrow sheet, the date may reach the first team's name.
+double MiddleFor(const SvgDocument& svg, std::span<const HeadingLine> lines, SheetEdges edges) {
+    double middle = kSheetMargin + (edges.right - kSheetMargin) / 2;
+    for (const HeadingLine& line : lines) {
+        const SvgBox box = BoxOf(line.text, {middle, line.baseline}, line.size, Align::Centre);
+        const double beside = svg.RightOfTexts(box.top, box.bottom);
+        const double leftmost = beside > 0 ? std::max(kSheetMargin, beside + kHeadingGap) : kSheetMargin;
+        if (box.left < leftmost) middle = std::ceil(middle + leftmost - box.left);
+    }
+    return middle;
 }
 
 // Each line keeps its line break.
@@ -67,14 +86,16 @@ std::string ScoreSheetSvg(GameRecord& game, Side side, const LeagueOptions& rule
     const std::string title = Matchup(game);
     const std::string date = DateLine(game);
     const SvgDocument::Link site{HostOf(makerSiteURL), makerSiteURL, "Click to visit our website"};
-    const double footerWidth = WidthOf(kCredit, kFooterSize) + WidthOf(site.text, kFooterSize);
-    const double middle =
-        MiddleFor(std::max({WidthOf(title, kTitleSize), WidthOf(date, kDateSize), footerWidth}), edges);
+    const std::string footer = std::string(kCredit).append(site.text);
     const double bottom = std::max(edges.bottom, kDateBaseline);  // there may be no section
+    const std::array<HeadingLine, 3> lines{{{title, kTitleBaseline, kTitleSize},
+                                            {date, kDateBaseline, kDateSize},
+                                            {footer, bottom + kFooterBelowSections, kFooterSize}}};
+    const double middle = MiddleFor(svg, lines, edges);
 
-    svg.Text(title, {middle, 20}, kTitleSize, Align::Centre);
+    svg.Text(title, {middle, kTitleBaseline}, kTitleSize, Align::Centre);
     svg.Text(date, {middle, kDateBaseline}, kDateSize, Align::Centre);
-    svg.TextWithLink(kCredit, site, {middle, bottom + 25}, kFooterSize);
+    svg.TextWithLink(kCredit, site, {middle, bottom + kFooterBelowSections}, kFooterSize);
     WriteNotes(svg, game.GameInfo ? game.GameInfo->note : "", bottom + 55);
     return svg.Finish(kCanvasWidth, kCanvasHeight);
 }

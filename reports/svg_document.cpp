@@ -40,17 +40,23 @@ std::string Attributes(SvgPoint point, std::string_view suffix = "") {
 
 std::string Coordinates(SvgPoint point) { return PlainNumber(point.x) + "," + PlainNumber(point.y); }
 
+bool Among(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+
+// They take room but leave no mark.
+constexpr std::string_view kBlanks = " \n";
+// The letters that reach below the baseline.
+constexpr std::string_view kDescenders = "gjpqyQ,;()[]{}|_@$";
+
 }  // namespace
 
 double WidthOf(std::string_view text, int size) {
-    const auto among = [](char c, std::string_view set) { return set.find(c) != std::string_view::npos; };
     double ems = 0;
     for (const char c : text) {
-        if (among(c, " \n!',./:;Ifijlt")) {
+        if (Among(c, " \n!',./:;Ifijlt")) {
             ems += 0.28;
         } else if ((c & 0xC0) == 0x80) {  // a further byte of the same letter
             ems += 0.21;
-        } else if (among(c, "%@MWmw")) {
+        } else if (Among(c, "%@MWmw")) {
             ems += 1.02;
         } else {
             ems += c == '&' || (c >= 'A' && c <= 'Z') ? 0.78 : 0.59;
@@ -62,6 +68,22 @@ double WidthOf(std::string_view text, int size) {
 int SizeToFit(std::string_view text, int size, double room) {
     while (size > 1 && WidthOf(text, size) > room) --size;
     return size;
+}
+
+SvgBox BoxOf(std::string_view text, SvgPoint at, int size, Align align) {
+    constexpr double kAscent = 0.72;  // ems, of the capitals and the tall small letters
+    constexpr double kDescent = 0.22;
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {at.x, at.y, at.x, at.y};
+
+    const std::string_view marked = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+    const double start = align == Align::Left ? at.x : at.x - WidthOf(text, size) / 2;
+    const double left = start + WidthOf(text.substr(0, first), size);
+    // Beyond ASCII, a letter is taken to reach down.
+    const bool descends =
+        std::ranges::any_of(marked, [](char c) { return (c & 0x80) != 0 || Among(c, kDescenders); });
+    return {left, at.y - kAscent * size, left + WidthOf(marked, size),
+            at.y + (descends ? kDescent * size : 0)};
 }
 
 void SvgDocument::Use(std::string_view id, SvgPoint origin) {
@@ -94,7 +116,7 @@ void SvgDocument::Text(std::string_view text, SvgPoint at, int size, Align align
     BeginText(at, size, align);
     BeginSpan(at);
     Append(body_, "{}</tspan></text>\n", EscapeMarkup(text));
-    CoverText(text, at, size, align);
+    AddText(text, at, size, align);
 }
 
 void SvgDocument::Text(const std::vector<Span>& spans, int size) {
@@ -102,7 +124,7 @@ void SvgDocument::Text(const std::vector<Span>& spans, int size) {
     for (const Span& span : spans) {
         BeginSpan(span.at);
         Append(body_, "{}</tspan>", EscapeMarkup(span.text));
-        CoverText(span.text, span.at, size, Align::Left);
+        AddText(span.text, span.at, size, Align::Left);
     }
     body_ += "</text>\n";
 }
@@ -112,11 +134,19 @@ void SvgDocument::TextWithLink(std::string_view text, const Link& link, SvgPoint
     BeginSpan(at);
     Append(body_, "{}<a xlink:href=\"{}\" target=\"new\" xlink:title=\"{}\">{}</a></tspan></text>\n",
            EscapeMarkup(text), EscapeMarkup(link.address), EscapeMarkup(link.title), EscapeMarkup(link.text));
-    CoverText(std::string(text).append(link.text), at, size, Align::Centre);
+    AddText(std::string(text).append(link.text), at, size, Align::Centre);
 }
 
 void SvgDocument::Cover(SvgPoint point) {
     extent_ = {std::max(extent_.x, point.x), std::max(extent_.y, point.y)};
+}
+
+double SvgDocument::RightOfTexts(double top, double bottom) const {
+    double right = 0;
+    for (const SvgBox& box : texts_) {
+        if (box.top < bottom && top < box.bottom) right = std::max(right, box.right);
+    }
+    return right;
 }
 
 std::string SvgDocument::Finish(int width, int height) const {
@@ -135,7 +165,9 @@ void SvgDocument::BeginText(SvgPoint at, int size, Align align, std::string_view
 
 void SvgDocument::BeginSpan(SvgPoint at) { Append(body_, "<tspan {}>", Attributes(at)); }
 
-void SvgDocument::CoverText(std::string_view text, SvgPoint at, int size, Align align) {
+void SvgDocument::AddText(std::string_view text, SvgPoint at, int size, Align align) {
+    texts_.push_back(BoxOf(text, at, size, align));
+    // The canvas keeps the room that a text may take, blanks and all.
     constexpr double kDescent = 0.22;  // ems
     const double width = WidthOf(text, size);
     Cover(at + SvgPoint{align == Align::Left ? width : width / 2, kDescent * size});

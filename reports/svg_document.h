@@ -29,6 +29,22 @@ double WidthOf(std::string_view text, int size);
 // SVG's own textLength.
 int SizeToFit(std::string_view text, int size, double room);
 
+// Where the letters of a text lie, from the top of its capitals to the foot of its lowest letter.
+struct SvgBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    // Boxes that only touch leave each other's letters alone.
+    bool Overlaps(const SvgBox& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+// Estimated as WidthOf does; blanks at either end take room but leave no mark.
+SvgBox BoxOf(std::string_view text, SvgPoint at, int size, Align align);
+
 // A drawing in the making; what is added later lies on top. Texts are given as they are to be read, and a
 // text's point is on its baseline. Sizes are px.
 class SvgDocument {
@@ -63,17 +79,21 @@ public:
     // Keeps the point on the canvas. Rectangles and texts see to that themselves.
     void Cover(SvgPoint point);
 
+    // How far right the texts written so far reach between two heights; 0 when none lies there.
+    double RightOfTexts(double top, double bottom) const;
+
     // The canvas is of the given size, unless that would cut something off.
     std::string Finish(int width, int height) const;
 
 private:
     void BeginText(SvgPoint at, int size, Align align, std::string_view fontStyle = "normal");
     void BeginSpan(SvgPoint at);
-    void CoverText(std::string_view text, SvgPoint at, int size, Align align);
+    void AddText(std::string_view text, SvgPoint at, int size, Align align);
 
     std::string definitions_;
     std::string body_;
     SvgPoint extent_;
+    std::vector<SvgBox> texts_;
 };
 
 }  // namespace tallyvane

@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 #include "core/line_score.h"
 #include "reports/score_sheet_lineup.h"
+#include "reports/svg_document.h"
 #include "tests/support/at_bat_builder.h"
 #include "tests/support/temporary_folder.h"
 
@@ -51,6 +53,24 @@ GameRecord Game(int innings, int slots = 3) {
     return game;
 }
 
+// Leaves out the link's tags.
+std::string Unescaped(std::string_view markup) {
+    constexpr std::pair<std::string_view, char> kEntities[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
+    std::string text;
+    while (!markup.empty()) {
+        if (markup.front() == '<') {
+            markup.remove_prefix(markup.find('>') + 1);
+            continue;
+        }
+        const auto entity =
+            std::ranges::find_if(kEntities, [&](const auto& e) { return markup.starts_with(e.first); });
+        text += entity == std::end(kEntities) ? markup.front() : entity->second;
+        markup.remove_prefix(entity == std::end(kEntities) ? 1 : entity->first.size());
+    }
+    return text;
+}
+
 class Sheet {
 public:
     Sheet(GameRecord game, Side side) : svg_(ScoreSheetSvg(game, side, {}, kSite)) {}
@@ -84,6 +104,32 @@ public:
 
     bool HasLine(double x1, double y1, double x2, double y2) const {
         return Has(fmt::format(R"(<line x1="{}" y1="{}" x2="{}" y2="{}")", x1, y1, x2, y2));
+    }
+
+    struct PlacedText {
+        std::string text;
+        SvgBox box;
+    };
+    // Every text with its box as the sheet estimates it: each tspan, its link's text included.
+    std::vector<PlacedText> Texts() const {
+        constexpr std::string_view kSpan = "<tspan x=\"";
+        std::vector<PlacedText> texts;
+        for (std::size_t at = 0; (at = svg_.find("<text ", at)) != std::string::npos; ++at) {
+            const std::string element = svg_.substr(at, svg_.find("</text>", at) - at);
+            const int size = std::stoi(element.substr(element.find("font-size:") + 10));
+            const bool centred = element.find("text-anchor:middle") != std::string::npos;
+            const Align align = centred ? Align::Centre : Align::Left;
+            for (std::size_t span = 0; (span = element.find(kSpan, span)) != std::string::npos; ++span) {
+                const std::size_t y = element.find("y=\"", span) + 3;
+                const SvgPoint point{std::stod(element.substr(span + kSpan.size())),
+                                     std::stod(element.substr(y))};
+                const std::size_t begin = element.find('>', span) + 1;
+                const std::string text =
+                    Unescaped(element.substr(begin, element.find("</tspan>", begin) - begin));
+                texts.push_back({text, BoxOf(text, point, size, align)});
+            }
+        }
+        return texts;
     }
 
 private:
@@ -250,6 +296,67 @@ TEST(ScoreSheet, GrowsItsCanvasOnlyWhenSomethingWouldBeCutOff) {
     EXPECT_EQ(Sheet(Game(1, 16), Side::BOTH).Canvas(), R"("2000" height="3209")");
     EXPECT_EQ(withNote(std::string(200, 'n')).Canvas(), R"("2000" height="3000")");
     EXPECT_GT(std::stoi(withNote(std::string(300, 'n')).Canvas().substr(1)), 2700);
+}
+
+// Each row crowds the sheet in its own way: a narrow one, long names, a location.
+TEST(ScoreSheet, LaysNoTextOverAnother) {
+    const std::string team = "Springfield Riverside Owls";
+    const std::string player = "Maximiliano Montgomery-Wexler";
+    const auto nameAll = [&](GameRecord& game, const std::string& name) {
+        for (InningRecord& inning : game.Innings) {
+            for (HalfInningRecord* half : {&inning.Top, &inning.Bottom}) {
+                for (LineupEntry& entry : half->Batters) entry.Name = name + " " + entry.Name.Text();
+                for (LineupEntry& entry : half->Fielders) entry.Name = name + " " + entry.Name.Text();
+            }
+        }
+    };
+    struct Case {
+        std::string what;
+        int innings;
+        Side side;
+        std::function<void(GameRecord&)> crowd;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the first inning and a location", 1, Side::BOTH,
+              [](GameRecord& game) { game.GameInfo->location = "Riverside Memorial Park"; }},
+             {"a long home team after two innings", 2, Side::BOTH,
+              [&](GameRecord& game) { game.Home.TeamInfo.TeamName = team; }},
+             {"the visitors alone", 1, Side::VISITOR,
+              [](GameRecord& game) { game.Visitor.TeamInfo.TeamName = "Northfield Foxes"; }},
+             {"no team yet, long names and a location", 1, Side::HOME,
+              [&](GameRecord& game) {
+                  game.Innings[0].Bottom.Batters.clear();
+                  game.Home.TeamInfo.TeamName = game.Visitor.TeamInfo.TeamName = team;
+                  game.GameInfo->location = "Riverside Memorial Park, Field 3";
+              }},
+             {"nine innings, a long location and team", 9, Side::BOTH,
+              [&](GameRecord& game) {
+                  game.Home.TeamInfo.TeamName = team + " Baseball Club";
+                  game.GameInfo->location = "Greater Springfield Regional Youth Sports Complex, Diamond 4";
+              }},
+             {"twelve innings and long names on both sides", 12, Side::BOTH,
+              [&](GameRecord& game) {
+                  game.Home.TeamInfo.TeamName = team;
+                  game.Visitor.TeamInfo.TeamName = "Northfield Foxes of the Valley League";
+                  nameAll(game, player);
+                  game.GameInfo->note = "First line of the note\nSecond line\n";
+              }},
+             {"fielders who did not bat", 1, Side::BOTH,
+              [&](GameRecord& game) {
+                  game.Innings[0].Top.Fielders.push_back(Entry(player + " Junior", 21, Pitcher, 1, false));
+                  game.Innings[0].Bottom.Fielders.push_back(Entry(player + " Senior", 4, Catcher));
+              }},
+         }) {
+        GameRecord game = Game(c.innings, c.innings < 9 ? 3 : 9);
+        c.crowd(game);
+        const std::vector<Sheet::PlacedText> texts = Sheet(game, c.side).Texts();
+        for (auto a = texts.begin(); a != texts.end(); ++a) {
+            for (auto b = a + 1; b != texts.end(); ++b) {
+                EXPECT_FALSE(a->box.Overlaps(b->box))
+                    << c.what << ": \"" << a->text << "\" and \"" << b->text << '"';
+            }
+        }
+    }
 }
 
 // Everything that a file may leave out or overdo.
