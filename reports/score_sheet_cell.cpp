@@ -53,6 +53,8 @@ constexpr std::array<BasePath, kHomePlate> kBasePaths{{
     {{{38.12, 58.83}, {50.25, 71.08}}, {44.75, 65.58}, {{42.75, 67.58}, {46.75, 63.58}}},
 }};
 
+constexpr double kFielderInset = 2;  // of the fielder sequence, from the cell's sides
+
 constexpr std::array<SvgPoint, 3> kPathCodePoints{{{66.6, 47.13}, {36.7, 47.13}, {35.45, 70.08}}};
 
 // The top box of a column of count boxes.
@@ -95,7 +97,8 @@ private:
         if (marks.outNumber > 0) Text(std::to_string(*marks.outNumber), {92, 83}, 10);
         if (marks.strikeOut == StrikeOutMark::Swinging) svg_.Use("K", origin_);
         if (marks.strikeOut == StrikeOutMark::Looking) svg_.Use("BackwardsK", origin_);
-        Text(marks.fielders, {52, 28.83}, 11);
+        // A long rundown keeps to its own cell.
+        Text(marks.fielders, {52, 28.83}, SizeToFit(marks.fielders, 11, kCellWidth - 2 * kFielderInset));
         if (marks.putOutAfter) {
             const BasePath& path = kBasePaths.at(*marks.putOutAfter);
             Line({path.line.from, path.barEnd}, 3);

@@ -108,21 +108,20 @@ private:
                 WriteHalfMark(y, row == 1 || player.TopHalf.value_or(false));
             }
             WriteInColumn(kNumberColumn, player.UniformNumber.Text(), y);
-            WriteName(player.Name.Text(), y);
+            WriteInColumn(kNameColumn, player.Name.Text(), y);
             WriteInColumn(kPositionColumn, Abbreviation(player.Position), y);
-            edges_.bottom = std::max(edges_.bottom, y + kRowBaseline);
+            // The grid closes under the row, clear of the lower letters of the last name.
+            edges_.bottom = std::max(edges_.bottom, y + kRowHeight);
         }
         if (Count(rows) > kRowsBesideACell) edges_.bottom = CellY(slot + 1) - kCellRise;
     }
 
-    void WriteInColumn(const LineupColumn& column, std::string_view text, double rowTop,
-                       int size = kRowTypeSize) {
-        svg_.Text(text, {column.textX, rowTop + kRowBaseline}, size, column.align);
-    }
-
-    void WriteName(std::string_view name, double rowTop) {
-        const double room = kPositionColumn.left - kNameColumn.textX;
-        WriteInColumn(kNameColumn, name, rowTop, SizeToFit(name, kRowTypeSize, room));
+    // In smaller type when it would reach into the next column.
+    void WriteInColumn(const LineupColumn& column, std::string_view text, double rowTop) {
+        const double room =
+            column.align == Align::Left ? column.left + column.width - column.textX : column.width;
+        svg_.Text(text, {column.textX, rowTop + kRowBaseline}, SizeToFit(text, kRowTypeSize, room),
+                  column.align);
     }
 
     // The row's upper or lower right corner tells in which half the player came in.
@@ -177,7 +176,7 @@ private:
         const double y = GridTop() - kHeaderHeight;
         for (const LineupColumn& column : kLineupColumns) {
             svg_.Rectangle({column.left, y}, column.width, kHeaderHeight, kBoxStyle);
-            WriteInColumn(column, column.title, y);
+            svg_.Text(column.title, {column.textX, y + kRowBaseline}, kRowTypeSize, column.align);
         }
     }
 

@@ -293,7 +293,7 @@ TEST(ScoreSheet, GrowsItsCanvasOnlyWhenSomethingWouldBeCutOff) {
     EXPECT_EQ(Sheet(Game(16, 9), Side::BOTH).Canvas(), R"("2000" height="3000")");
     EXPECT_EQ(Sheet(Game(17, 9), Side::BOTH).Canvas(), R"("2115" height="3000")");
     EXPECT_EQ(Sheet(Game(1, 14), Side::BOTH).Canvas(), R"("2000" height="3000")");
-    EXPECT_EQ(Sheet(Game(1, 16), Side::BOTH).Canvas(), R"("2000" height="3209")");
+    EXPECT_EQ(Sheet(Game(1, 16), Side::BOTH).Canvas(), R"("2000" height="3219")");
     EXPECT_EQ(withNote(std::string(200, 'n')).Canvas(), R"("2000" height="3000")");
     EXPECT_GT(std::stoi(withNote(std::string(300, 'n')).Canvas().substr(1)), 2700);
 }
@@ -341,10 +341,27 @@ TEST(ScoreSheet, LaysNoTextOverAnother) {
                   nameAll(game, player);
                   game.GameInfo->note = "First line of the note\nSecond line\n";
               }},
+             {"a long uniform number", 1, Side::VISITOR,
+              [](GameRecord& game) { game.Innings[0].Top.Batters[0].UniformNumber = "12345"; }},
+             {"an extra fielder whose name just fits", 1, Side::VISITOR,
+              [](GameRecord& game) {
+                  LineupEntry& batter = game.Innings[0].Top.Batters[0];
+                  batter.Name = "Christopher Hollingsworth";
+                  batter.Position = ExtraFielder1;
+              }},
+             {"a lineup below the cells", 1, Side::VISITOR,
+              [](GameRecord& game) { game.Innings[0].Top.Batters[2].Name = "Gregory Quigley"; }},
              {"fielders who did not bat", 1, Side::BOTH,
               [&](GameRecord& game) {
                   game.Innings[0].Top.Fielders.push_back(Entry(player + " Junior", 21, Pitcher, 1, false));
                   game.Innings[0].Bottom.Fielders.push_back(Entry(player + " Senior", 4, Catcher));
+              }},
+             {"long relays in neighbouring cells", 2, Side::VISITOR,
+              [](GameRecord& game) {
+                  for (InningRecord& inning : game.Innings) {
+                      inning.Top.AtBats = {
+                          Batter(inning.Top.Batters[0]).IsOut(TaggedOut, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2})};
+                  }
               }},
          }) {
         GameRecord game = Game(c.innings, c.innings < 9 ? 3 : 9);
