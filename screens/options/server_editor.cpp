@@ -14,11 +14,10 @@ QString ServerEditor::buttonText() const {
 }
 
 void ServerEditor::showServerAttributes(int number) {
-    const auto& servers = services_.settings.gServers;
-    const ServerRecord* server = FindNth(servers, number);
+    const ServerRecord* server = FindNth(services_.settings.gServers, number);
     myState_ = server ? State::Updating : State::Adding;
     number_ = number;
-    isDefault_ = server ? server->isDefault : servers.empty();
+    isDefault_ = server ? server->isDefault : ListedServers(services_.settings).empty();
     if (server) {
         name_ = ToQt(server->name);
         host_ = ToQt(server->host);
@@ -36,14 +35,16 @@ void ServerEditor::pressButton() {
     close();
 }
 
+// What the file holds beyond the fields of the panel stays with the server.
 void ServerEditor::Store() {
-    StoreServer(services_.settings, number_,
-                {.name = name_.toStdString(),
-                 .host = host_.toStdString(),
-                 .user = user_.toStdString(),
-                 .pass = encryptString(password_.toStdString(), services_.build.scramblerShift),
-                 .subdir = subdir_.toStdString(),
-                 .isDefault = isDefault_});
+    ServerRecord server = NthOrEmpty(services_.settings.gServers, number_);
+    server.name = name_.toStdString();
+    server.host = host_.toStdString();
+    server.user = user_.toStdString();
+    server.pass = encryptString(password_.toStdString(), services_.build.scramblerShift);
+    server.subdir = subdir_.toStdString();
+    server.isDefault = isDefault_;
+    StoreServer(services_.settings, number_, std::move(server));
     emit stored();
 }
 

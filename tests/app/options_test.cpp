@@ -139,6 +139,32 @@ TEST_F(OptionsTest, TheFirstServerIsOfferedAsTheDefaultAndALaterOneCanTakeTheMar
     EXPECT_THAT(*documents.Read(kServerListFile), Not(HasSubstr("Extra9Innings")));
 }
 
+// A deleted server stays in the list until "Ok", yet counts for nothing.
+TEST_F(OptionsTest, ANewServerIsOfferedAsTheDefaultOnlyWhileNoneIsListed) {
+    const struct {
+        std::vector<ServerRecord> servers;
+        std::string deleted;
+        bool offered;
+    } cases[] = {
+        {{}, "", true},
+        {{Server("League", true)}, "League/Teams  [default]", true},
+        {{Server("League"), Server("Club", true)}, "Club/Teams  [default]", false},
+    };
+    for (const auto& [servers, deleted, offered] : cases) {
+        SCOPED_TRACE(deleted);
+        Kill();
+        OpenServerTab(servers);
+        if (!deleted.empty()) {
+            ASSERT_TRUE(Play("swipe left " + deleted + "\npress Delete"));
+        }
+        ASSERT_TRUE(Play("press Add Server...\nfill Server Name: = Town"));
+        EXPECT_EQ(App().Find("Default Server:")->property("checked").toBool(), offered);
+        ASSERT_TRUE(Play("press Save\npress Ok"));
+        EXPECT_EQ(Live().gServers.back().isDefault, offered);
+        EXPECT_EQ(Live().gDefaultServer, offered ? static_cast<int>(Live().gServers.size()) : 0);
+    }
+}
+
 TEST_F(OptionsTest, OnlyUpdateChangesAServer) {
     OpenServerTab({Server("League", true), Server("Club")});
     for (const std::string leave :
@@ -153,6 +179,25 @@ TEST_F(OptionsTest, OnlyUpdateChangesAServer) {
     }
     ASSERT_TRUE(Play("press League/Teams  [default]\npress Default Server:\npress Update\npress Ok"));
     EXPECT_EQ(Live().gDefaultServer, 0);
+}
+
+TEST_F(OptionsTest, AnUpdateKeepsWhatTheServerListHoldsBeyondTheFieldsOfThePanel) {
+    ASSERT_TRUE(documents.Write(kServerListFile, R"([{"name": "League", "host": "League.example", )"
+                                                 R"("user": "scorer", "pass": "", "port": 2121, )"
+                                                 R"("tls": {"required": true}}])"));
+    ASSERT_TRUE(Play(R"(
+        press Options
+        press Server
+        wait 1
+        press League
+        fill Host: = elsewhere.example
+        press Update
+        see League/
+        suspend)"));
+    const std::string file = *documents.Read(kServerListFile);
+    EXPECT_THAT(file, HasSubstr(R"("host":"elsewhere.example")"));
+    EXPECT_THAT(file, HasSubstr(R"("port":2121)"));
+    EXPECT_THAT(file, HasSubstr(R"("tls":{"required":true})"));
 }
 
 TEST_F(OptionsTest, ADeletedServerStaysOutOfSightAfterARestartUntilOkDropsIt) {
