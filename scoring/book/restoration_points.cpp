@@ -12,11 +12,15 @@ namespace tallyvane {
 
 void RestorationPoints::Create(const std::string& name, const GameRecord& game) {
     const auto known = std::ranges::find(restorePoints_, name, &RestorationPoint::Name);
-    const bool isNew = known == restorePoints_.end();
-    const std::string filename = isNew ? fmt::format("_restore_{}.dat", restoreCounter_) : known->filename;
-    if (!documents_.Write(filename, EncodeGame(game)) || !isNew) return;
+    if (known != restorePoints_.end()) {
+        std::ignore = documents_.Write(known->filename, EncodeGame(game));
+        return;
+    }
+    // A number is used up even when its file cannot be written, so that a name which stays unwritable
+    // costs that one point and not all the later ones.
+    const std::string filename = fmt::format("_restore_{}.dat", restoreCounter_++);
+    if (!documents_.Write(filename, EncodeGame(game))) return;
     restorePoints_.push_back({name, filename});
-    ++restoreCounter_;
     if (Count(restorePoints_) > MAX_RESTORES) Delete(1, 1);
 }
 

@@ -81,14 +81,19 @@ TEST_F(Saving, TheTenLatestPointsAreKept) {
     EXPECT_FALSE(Holds("_restore_2.dat"));
 }
 
-TEST_F(Saving, APointThatCannotBeWrittenOrReadChangesNothing) {
+TEST_F(Saving, APointThatCannotBeWrittenIsLeftOutAndTheNextTakesTheNextFile) {
     Block("_restore_1.dat");
     EXPECT_EQ(RestorationNames(scorer.Play("start; " + kMakePoint)), "");
-    Unblock("_restore_1.dat");
-    scorer.Play(kMakePoint + "ball");
+    scorer.Play("K; up; " + kMakePoint);
+    EXPECT_EQ(RestorationNames(scorer), "Top of the 1st Inning, 2nd AtBat");
+    EXPECT_TRUE(Holds("_restore_2.dat"));
+}
+
+TEST_F(Saving, APointThatCannotBeReadChangesNothing) {
+    scorer.Play("start; " + kMakePoint + "ball");
     ASSERT_TRUE(scorer.documents.Write("_restore_1.dat", "{"));
     EXPECT_EQ(Half(scorer.Play(kRestore + "1")), "V1 1-0");
-    EXPECT_NE(RestorationNames(scorer), "");
+    EXPECT_EQ(RestorationNames(scorer), "Top of the 1st Inning, 1st AtBat");
 }
 
 TEST_F(Saving, TheDialogOffersTheWinnersAndTheLosersPitchers) {
