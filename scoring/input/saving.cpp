@@ -31,6 +31,15 @@ void TellNotSaved(ScoringState& state, std::string_view kind, const std::string&
         fmt::format("Unable to save the {} file {}.  {}", kind, fileName, failed.Reason()));
 }
 
+// In the scorer's words; empty for a name that a file can have.
+std::string FileNameFault(std::string_view name) {
+    if (name.find_first_not_of(' ') == std::string_view::npos) return "Please enter a file name.";
+    if (IsPlainFileName(name)) return "";
+    const bool hasSlash = name.find_first_of("/\\") != std::string_view::npos;
+    return fmt::format("\"{}\" cannot be a file name.  Please type {}.", name,
+                       hasSlash ? "a name without slashes" : "another name");
+}
+
 }  // namespace
 
 void SetupGame(ScoringState& state, GameSetup setup) {
@@ -70,10 +79,9 @@ void saveTeamAs(ScoringState& state, Side side, const std::string& fileName) {
 }
 
 bool AcceptFileName(ScoringState& state, std::string_view name) {
-    if (IsPlainFileName(name)) return true;
-    state.services.alerts.Tell(
-        fmt::format("\"{}\" cannot be a file name.  Please type a name without slashes.", name));
-    return false;
+    const std::string fault = FileNameFault(name);
+    if (!fault.empty()) state.services.alerts.Tell(fault);
+    return fault.empty();
 }
 
 void CreateRestorationPoint(ScoringState& state, const std::string& name) {

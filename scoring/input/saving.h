@@ -27,7 +27,8 @@ void AutoSave(ScoringState& state);
 [[nodiscard]] bool saveGame(ScoringState& state, const std::string& fileName);
 void saveTeamAs(ScoringState& state, Side side, const std::string& fileName);
 
-// Whether a name that the scorer typed can be given to a file; he is told when it cannot.
+// Whether a name that the scorer typed can be given to a file; he is told when it cannot. Nor can one of
+// nothing but blanks: its row in a list of files would look empty.
 [[nodiscard]] bool AcceptFileName(ScoringState& state, std::string_view name);
 
 void CreateRestorationPoint(ScoringState& state, const std::string& name);

@@ -87,6 +87,10 @@ TEST_F(EndGameTest, LeavesAndDropsTheRestorationPointsOnlyOnceTheGameIsWritten) 
         press Save
         see "../Outside" cannot be a file name...
         press Ok
+        fill Game File Name: =
+        press Save
+        see Please enter a file name.
+        press Ok
         fill Game File Name: = Blocked
         press Save
         see Unable to save the game file Blocked.gam...
@@ -123,6 +127,11 @@ TEST_F(EndGameTest, SavesEitherTeamAndKeepsWhatHasBeenTyped) {
         fill Name = a/b
         press Confirm
         see "a/b" cannot be a file name...
+        press Ok
+        press Save Home Team As...
+        fill Name =
+        press Confirm
+        see Please enter a file name.
         press Ok
         press Save Home Team As...
         fill Name = Blocked

@@ -151,6 +151,26 @@ TEST_F(Saving, TheScreenIsLeftOnlyOnceTheGameHasBeenWritten) {
     EXPECT_EQ(scorer.State().gameFileName, "Other.gam");
 }
 
+TEST_F(Saving, ANameThatNoFileCanHaveIsRefusedWithWhatIsWrongWithIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Please enter a file name."},
+        {"   ", "Please enter a file name."},
+        {"a/b", "\"a/b\" cannot be a file name.  Please type a name without slashes."},
+        {"a\\b", "\"a\\b\" cannot be a file name.  Please type a name without slashes."},
+        {"..", "\"..\" cannot be a file name.  Please type another name."},
+    };
+    dialog.EndGameStats(EXIT_WHEN_DONE);
+    for (const auto& [name, message] : cases) {
+        dialog.onSave({.fileName = name});
+        EXPECT_EQ(scorer.LastAlert(), message) << "the game as \"" << name << '"';
+        dialog.onSaveTeamAs(Side::HOME);
+        scorer.Do(ConfirmName{name, ""});
+        EXPECT_EQ(scorer.LastAlert(), message) << "a team as \"" << name << '"';
+    }
+    EXPECT_TRUE(dialog.IsOpen() && !left);
+    EXPECT_FALSE(Holds("   .gam") || Holds("   .tem"));
+}
+
 TEST_F(Saving, ATeamIsWrittenUnderTheNameThatWasAskedAbout) {
     const auto saveVisitorsAs = [&](const std::string& steps) {
         dialog.onSaveTeamAs(Side::VISITOR);
