@@ -43,11 +43,13 @@ void Application::PrepareQt() {
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-Application::Application(BuildSettings build, const std::filesystem::path& documents, StandIns standIns)
+Application::Application(BuildSettings build, const std::filesystem::path& documents,
+                         const std::filesystem::path& cache, StandIns standIns)
     : build_(std::move(build)),
       documents_(Made(documents)),
       resources_(ResourceFolder()),
       device_(standIns.device ? *standIns.device : realDevice_),
+      mailer_(alerts_, Made(cache) / "attachments"),
       ftp_(standIns.networkPatience),
       http_(standIns.networkPatience),
       services_{

@@ -36,7 +36,9 @@ public:
     // To be called before the QGuiApplication is made.
     static void PrepareQt();
 
-    Application(BuildSettings build, const std::filesystem::path& documents, StandIns standIns = {});
+    // The cache folder holds what the app may lose, such as the copies that mail programs are given.
+    Application(BuildSettings build, const std::filesystem::path& documents,
+                const std::filesystem::path& cache, StandIns standIns = {});
     ~Application();  // sends no exit event
 
     // Reads the settings and opens the window on the title screen.
@@ -59,7 +61,7 @@ private:
     DesktopDevice realDevice_;
     DesktopDevice& device_;
     DesktopBrowser browser_;
-    XdgMailer mailer_{alerts_};
+    XdgMailer mailer_;
     CurlFtpClient ftp_;
     CurlHttpClient http_;
     OAuthTwitterClient twitter_{build_, documents_, alerts_, signIn_};

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
 
     const QString documents =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Tallyvane";
-    Application app(ConfiguredSettings(), documents.toStdString());
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    Application app(ConfiguredSettings(), documents.toStdString(), cache.toStdString());
     const TerminationSignals termination([&app] { app.Parts().device.RequestExit(); });
     return app.Start() ? QGuiApplication::exec() : EXIT_FAILURE;
 }

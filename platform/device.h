@@ -40,7 +40,8 @@ struct Email {
 
 class Mailer : public Interface {
 public:
-    // Opens the e-mail window. Sending or cancelling is the user's business.
+    // Opens the e-mail window. Sending or cancelling is the user's business, and the attachment may be
+    // removed as soon as this returns.
     virtual Result<> Compose(const Email& email) = 0;
 };
 

@@ -33,7 +33,8 @@ bool AnyMatches(const QString& pattern, const QStringList& texts) {
 
 DrivenApp::DrivenApp(const std::filesystem::path& documents, BuildSettings build,
                      std::chrono::milliseconds networkPatience)
-    : app_(std::move(build), documents, {&clock, &device, &browser, &mailer, networkPatience}) {
+    : app_(std::move(build), documents, cache_.Path(),
+           {&clock, &device, &browser, &mailer, networkPatience}) {
     connect(&app_.Engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings) warnings_.append(warning.toString());
     });

@@ -10,6 +10,7 @@
 #include "app/configured_settings.h"
 #include "tests/driver/stand_ins.h"
 #include "tests/support/simulated_clock.h"
+#include "tests/support/temporary_folder.h"
 
 namespace tallyvane {
 
@@ -64,6 +65,7 @@ private:
     std::function<Result<>()> check_;
     QStringList warnings_;
     bool drawing_ = false;
+    TemporaryFolder cache_;
     Application app_;
 };
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <QScopeGuard>
 #include <QUrl>
 #include <QUrlQuery>
@@ -23,10 +25,27 @@ protected:
         qputenv("MAILER", QByteArray::fromStdString("sh " + (home_.Path() / "mail").string()));
     }
 
+    // What the mail program was handed, once it has written it down.
+    QUrl Address() {
+        if (!Eventually([this] { return FileExists("address", folder_); })) return {};
+        const QUrl address{QString::fromStdString(*folder_.Read("address"))};
+        EXPECT_TRUE(folder_.Remove("address"));
+        return address;
+    }
+    static std::filesystem::path Attached(const QUrl& address) {
+        return QUrlQuery{address}.queryItemValue("attach", QUrl::FullyDecoded).toStdString();
+    }
+    static std::string ContentOf(const std::filesystem::path& file) {
+        const auto content = Folder(file.parent_path()).Read(file.filename().string());
+        return content ? *content : content.Reason();
+    }
+
     TemporaryFolder home_;
     Folder folder_{home_.Path()};
     Email email_{.attachment = home_.Path() / "A+b $(c).html"};
-    XdgMailer mailer_{alerts_};
+    TemporaryFolder cache_;
+    const std::filesystem::path copies_ = cache_.Path() / "attachments";
+    XdgMailer mailer_{alerts_, copies_};
 };
 
 TEST_F(MailerTest, TheMailProgramGetsEveryTextAsItIs) {
@@ -38,19 +57,40 @@ TEST_F(MailerTest, TheMailProgramGetsEveryTextAsItIs) {
         {"a@example.org?bcc=b@example.org", "'\"", "one\ntwo"},
     };
     for (const auto& [recipient, subject, body] : cases) {
-        ASSERT_TRUE(folder_.Remove("address"));
         ASSERT_TRUE(mailer_.Compose({recipient, subject, body, email_.attachment}));
-        ASSERT_TRUE(Eventually([this] { return FileExists("address", folder_); }));
-
-        const QUrl address{QString::fromStdString(*folder_.Read("address"))};
+        const QUrl address = Address();
         std::vector<std::string> fields;
         for (const auto& [name, value] : QUrlQuery{address}.queryItems(QUrl::FullyDecoded)) {
             fields.push_back(name.toStdString() + "=" + value.toStdString());
         }
         EXPECT_EQ(address.path().toStdString(), recipient);
         EXPECT_EQ(fields, (std::vector{"subject=" + subject, "body=" + body,
-                                       "attach=" + email_.attachment.string()}));
+                                       "attach=" + Attached(address).string()}));
+        EXPECT_EQ(Attached(address).filename(), email_.attachment.filename());
     }
+}
+
+// As when a viewer closes before the mail is sent, and then a later opening mails the same report anew.
+TEST_F(MailerTest, EachMailAttachesACopyOfTheFileAsItWasThatOutlivesTheFile) {
+    UseMailProgram("printf %s \"$1\" > part && mv part address");
+    std::vector<std::filesystem::path> attached;
+    for (const char* content : {"<p>1", "<p>2"}) {
+        ASSERT_TRUE(folder_.Write(email_.attachment.filename().string(), content));
+        ASSERT_TRUE(mailer_.Compose(email_));
+        ASSERT_TRUE(folder_.Remove(email_.attachment.filename().string()));
+        attached.push_back(Attached(Address()));
+    }
+    ASSERT_EQ(attached.size(), 2U);
+    for (const std::filesystem::path& copy : attached)
+        EXPECT_EQ(copy.filename(), email_.attachment.filename());
+    EXPECT_EQ(ContentOf(attached[0]), "<p>1");
+    EXPECT_EQ(ContentOf(attached[1]), "<p>2");
+    EXPECT_TRUE(std::filesystem::equivalent(attached[0].parent_path().parent_path(), copies_));
+
+    // The next start.
+    const XdgMailer next{alerts_, copies_};
+    EXPECT_FALSE(std::filesystem::exists(attached[0]) || std::filesystem::exists(attached[1]));
+    EXPECT_TRUE(std::filesystem::exists(cache_.Path()));
 }
 
 TEST_F(MailerTest, DoesNotWaitForTheMailProgramYetTellsOfItsFailure) {
@@ -66,7 +106,7 @@ TEST_F(MailerTest, DoesNotWaitForTheMailProgramYetTellsOfItsFailure) {
 TEST_F(MailerTest, TheMailProgramOutlivesTheApp) {
     UseMailProgram("touch open; while [ -e open ]; do sleep 0.02; done; echo bye && touch sent");
     {
-        XdgMailer mailer{alerts_};
+        XdgMailer mailer{alerts_, copies_};
         ASSERT_TRUE(mailer.Compose(email_));
         ASSERT_TRUE(Eventually([this] { return FileExists("open", folder_); }));
     }
@@ -74,8 +114,13 @@ TEST_F(MailerTest, TheMailProgramOutlivesTheApp) {
     EXPECT_TRUE(Eventually([this] { return FileExists("sent", folder_); }));
 }
 
-TEST_F(MailerTest, FailsAtOnceWithoutTheAttachmentOrWithoutXdgEmail) {
+TEST_F(MailerTest, FailsAtOnceWithoutTheAttachmentOrItsCopyOrWithoutXdgEmail) {
     EXPECT_FALSE(mailer_.Compose({.attachment = home_.Path() / "gone.html"}));
+
+    // Nobody, not even root, can make a folder where a file is.
+    ASSERT_TRUE(Folder(cache_.Path()).Write("attachments", ""));
+    EXPECT_THAT(mailer_.Compose(email_).Reason(), testing::StartsWith("Unable to attach the file.  "));
+    ASSERT_TRUE(Folder(cache_.Path()).Remove("attachments"));
 
     const auto restore = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
     qputenv("PATH", home_.Path().c_str());
