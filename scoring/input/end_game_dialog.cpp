@@ -117,7 +117,10 @@ void EndGameDialog::onSave(const Fields& fields) {
     std::optional<GameInfoRecord>& info = state_.currentGame.GameInfo;
     if (!info) info.emplace();
     info->Attendance = fields.attendance;
-    info->Duration = GameDuration{fields.duration.hours, fields.duration.minutes};
+    // In place, so that what the file holds beyond the two numbers stays.
+    GameDuration& duration = info->Duration ? *info->Duration : info->Duration.emplace();
+    duration.hour = fields.duration.hours;
+    duration.min = fields.duration.minutes;
 
     const std::string fileName = fields.fileName + std::string(kGameExtension);
     if (fileName == state_.gameFileName) return SaveUnder(fileName);

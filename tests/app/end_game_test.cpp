@@ -7,6 +7,7 @@ namespace tallyvane {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using EndGameTest = SavedGameTest;
 using NamePanelTest = SavedGameTest;
@@ -48,6 +49,16 @@ TEST_F(EndGameTest, SavesTheDetailsAndReturnsToScoring) {
     EXPECT_EQ(saved.GameInfo->Attendance, "120");
     EXPECT_EQ(saved.VisitorScore, 1);
     EXPECT_EQ(saved.Innings[0].Bottom.AtBats.back().Strikes, 0);
+}
+
+TEST_F(EndGameTest, ANewDurationKeepsWhatTheFileHoldsBeyondItsNumbers) {
+    std::string file = EncodeGame(game);
+    const std::string info = R"("GameInfo":{)";
+    ASSERT_NE(file.find(info), std::string::npos);
+    file.insert(file.find(info) + info.size(), R"("Duration":{"hour":2,"min":5,"sec":30},)");
+    ASSERT_TRUE(documents.Write(kGameFile, file));
+    ASSERT_TRUE(Play(kOpen + kSave + "fill Duration: = 3\npress Save"));
+    EXPECT_THAT(*documents.Read(kGameFile), HasSubstr(R"("Duration":{"hour":"3","min":"5","sec":30})"));
 }
 
 TEST_F(EndGameTest, FieldsMakeRoomForTheKeyboardOnlyWhenTheFingerHasLifted) {
