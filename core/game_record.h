@@ -51,8 +51,8 @@ struct HitLocation {
 
 // One plate appearance and, after it, that player's way around the bases.
 struct AtBatRecord {
-    std::optional<LineupEntry> Batter;    // absent while the at-bat waits for its batter
-    std::optional<LineupEntry> Runner;    // the batter, or whoever runs for him
+    std::optional<LineupEntry> Batter;  // absent while the at-bat waits for its batter
+    std::optional<LineupEntry> Runner;  // the batter, or whoever runs for him
     // The batter who left with two strikes, when Batter came in to finish the at-bat for him.
     std::optional<LineupEntry> ReplacedBatter;
     std::array<PitcherSlot, 3> Pitchers;  // filled from the first, without gaps
