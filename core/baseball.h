@@ -128,4 +128,10 @@ constexpr bool IsDoublePlay(PLAYER_OUT kind) {
     return IsOneOf(kind, DoublePlay, GroundedIntoDoublePlay, NonForceGDP, SacFlyDoublePlay);
 }
 
+// The players whom the whole play puts out, the one whose out it is among them.
+constexpr int PlayersPutOut(PLAYER_OUT kind) {
+    if (kind == PLAYER_OUT::TriplePlay) return 3;
+    return IsDoublePlay(kind) || kind == PLAYER_OUT::CaughtStealingDoublePlay ? 2 : 1;
+}
+
 }  // namespace tallyvane

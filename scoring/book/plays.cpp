@@ -91,6 +91,10 @@ void RecordOnBase(GameRecord& game, const LeagueOptions& rules, BATTER_ON_BASE k
     }
 }
 
+bool HasPlayersToPutOut(const GameRecord& game, PLAYER_OUT kind) {
+    return Count(RunnersAhead(game)) + 1 >= PlayersPutOut(kind);
+}
+
 std::vector<RunnerOut> UpdateRunnersDoublePlay(const GameRecord& game, int choice) {
     const std::vector<int> runners = RunnersAhead(game);
     const int* runner = FindNth(runners, choice);

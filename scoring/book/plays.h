@@ -19,6 +19,10 @@ void RecordFoul(GameRecord& game, const LeagueOptions& rules);
 // Also moves the runners whom a walk, a hit batsman or a home run moves.
 void RecordOnBase(GameRecord& game, const LeagueOptions& rules, BATTER_ON_BASE kind, int base);
 
+// Whether the bases hold enough players for the outs of such a play: besides the batter on show, who is at
+// the plate or one of them, the runners ahead of him.
+bool HasPlayersToPutOut(const GameRecord& game, PLAYER_OUT kind);
+
 // The runners whom a double or triple play puts out. A double play takes one; with a choice of several,
 // the scorer has to be asked, and says which by his place in RunnersAhead.
 struct RunnerOut {

@@ -25,6 +25,15 @@ void CompleteRunnersUpdateFromRunnerError(ScoringState& state) {
     UpdateRunners(state, 1, state.runnerAtBatIndex - 1, UpdateRunnerPreviousError);
 }
 
+// A play that would put out more players than there are is refused, and nothing of it is recorded.
+bool RefusedForWantOfRunners(ScoringState& state, PLAYER_OUT kind) {
+    if (HasPlayersToPutOut(state.currentGame, kind)) return false;
+    state.services.alerts.Tell(kind == PLAYER_OUT::TriplePlay
+                                   ? "Not enough players on base for a Triple Play."
+                                   : "Not enough players on base for a Double Play.");
+    return true;
+}
+
 void PutBatterOut(ScoringState& state, PLAYER_OUT kind, const std::vector<RunnerOut>& runners) {
     RecordBatterOut(state.currentGame, state.services.rules, kind, runners);
     SetMode(state, IsStrikeOut(kind) ? PlayBall : GetOutFielders);
@@ -61,6 +70,7 @@ void onReachedBase(ScoringState& state, BATTER_ON_BASE kind, int base) {
 
 void onBatterOut(ScoringState& state, PLAYER_OUT kind) {
     const GameRecord& game = state.currentGame;
+    if (RefusedForWantOfRunners(state, kind)) return;
     std::vector<RunnerOut> runners;
     if (IsDoublePlay(kind)) {
         if (RunnersAhead(game).size() > 1) {
@@ -71,7 +81,6 @@ void onBatterOut(ScoringState& state, PLAYER_OUT kind) {
         runners = UpdateRunnersDoublePlay(game);
     } else if (kind == PLAYER_OUT::TriplePlay) {
         runners = UpdateRunnersTriplePlay(game);
-        if (runners.empty()) state.services.alerts.Tell("Not enough players on base for a Triple Play.");
     }
     PutBatterOut(state, kind, runners);
 }
@@ -83,6 +92,7 @@ void onMultiOutRunnerChosen(ScoringState& state, int row) {
 
 void onRunnerOut(ScoringState& state, PLAYER_OUT kind) {
     using enum PLAYER_OUT;
+    if (RefusedForWantOfRunners(state, kind)) return;
     RecordOut(state.currentGame, state.runnerAtBatIndex, kind);
     if (IsOneOf(kind, ForcedOut, TaggedOut, CaughtStealing, DidNotTagUp, PickedOff)) {
         return SetMode(state, GetRunnerOutFielders);

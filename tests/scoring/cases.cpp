@@ -76,6 +76,8 @@ std::string Half(Scorer& scorer) {
     return Join(atBats, " | ");
 }
 
+std::string Shown(Scorer& scorer) { return Describe(getCurrentAtBat(scorer.Game())); }
+
 std::string Log(Scorer& scorer) {
     Words words;
     for (const ActionRecord& action : getCurrentAtBat(scorer.Game()).Actions) {

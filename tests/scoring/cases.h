@@ -29,6 +29,9 @@ void ExpectCases(const Look& look, const std::vector<Case>& cases, LeagueOptions
 //   ER, UE, RBI2, hit
 std::string Half(Scorer& scorer);
 
+// The same of the at-bat on show alone.
+std::string Shown(Scorer& scorer);
+
 // The actions of the at-bat on show, each with its balls and strikes.
 std::string Log(Scorer& scorer);
 

@@ -108,16 +108,18 @@ TEST(Plays, PutRunnersOut) {
 }
 
 TEST(Plays, CreditTheFielders) {
-    ExpectCases(Half, {
-                          {"out; GroundOut; SS; 2B; SS; done", "V1 GroundOut#1 6-4a-6p"},
-                          {"out; DoublePlay; SS; done", "V1 DoublePlay#1 6pp"},
-                          {"out; DoublePlay; SS; 2B; 1B; done", "V1 DoublePlay#1 6a-4pa-3p"},
-                          {"out; TriplePlay; SS; done", "V1 TriplePlay#1 6ppp"},
-                          {"out; TriplePlay; SS; 1B; done", "V1 TriplePlay#1 6pa-3pp"},
-                          {"out; TriplePlay; 1B; 3B; 2B; 1B; done", "V1 TriplePlay#1 3a-5pa-4pa-3p"},
-                          {"first; AssistWithError; SS; 1B; Bobble; field; out; TaggedOut; done",
-                           "V1 AssistWithError@1 E3:Bobble TaggedOut#1 6a hit"},
-                      });
+    const std::string oneOn = "walk; up; ";
+    const std::string twoOn = "walk; up; walk; up; ";
+    ExpectCases(Shown, {
+                           {"out; GroundOut; SS; 2B; SS; done", "V1 GroundOut#1 6-4a-6p"},
+                           {oneOn + "out; DoublePlay; SS; done", "V2 DoublePlay#2 6pp"},
+                           {oneOn + "out; DoublePlay; SS; 2B; 1B; done", "V2 DoublePlay#2 6a-4pa-3p"},
+                           {twoOn + "out; TriplePlay; SS; done", "V3 TriplePlay#3 6ppp"},
+                           {twoOn + "out; TriplePlay; SS; 1B; done", "V3 TriplePlay#3 6pa-3pp"},
+                           {twoOn + "out; TriplePlay; 1B; 3B; 2B; 1B; done", "V3 TriplePlay#3 3a-5pa-4pa-3p"},
+                           {"first; AssistWithError; SS; 1B; Bobble; field; out; TaggedOut; done",
+                            "V1 AssistWithError@1 E3:Bobble TaggedOut#1 6a hit"},
+                       });
 }
 
 TEST(Plays, AreCorrectedByHand) {
@@ -136,14 +138,31 @@ TEST(Plays, ThatCannotBeAreExplained) {
         LastAlert,
         {
             {"single; up; out; TriplePlay", "Not enough players on base for a Triple Play."},
+            {"out; DoublePlay", "Not enough players on base for a Double Play."},
+            {"walk; out; CaughtStealingDoublePlay", "Not enough players on base for a Double Play."},
             {"homer; out", "Batter has already scored.  Undo events if you need to score him as 'Out'"},
         });
+}
+
+TEST(Plays, WithoutTheRunnersThatTheyPutOutRecordNothing) {
+    ExpectCases(Half, {
+                          {"out; DoublePlay", "V1"},
+                          {"out; GroundedIntoDoublePlay", "V1"},
+                          {"out; NonForceGDP", "V1"},
+                          {"out; SacFlyDoublePlay", "V1"},
+                          {"single; up; out; TriplePlay", "V1 Single@1 hit | V2"},
+                          {"walk; out; NonForceGDP", "V1 3-0 BaseOnBalls@1"},
+                          {"walk; out; CaughtStealingDoublePlay", "V1 3-0 BaseOnBalls@1"},
+                          {"walk; up; runner 1; Other Out; CaughtStealingDoublePlay",
+                           "V1 3-0 BaseOnBalls@1 CaughtStealingDoublePlay#1 | V2"},
+                      });
 }
 
 TEST(Plays, AskOnlyWhatIsStillOpen) {
     ExpectCases(Display,
                 {
                     {"single; up; 6-3", "T1.2 slot 2 V2" + Asking(UpdateRunner)},
+                    {"single; up; out; TriplePlay", "T1.2 slot 2 V2"},
                     {"single; up; K; up; K; up; 6-3", "T1.4 slot 4 V4"},
                     {kBasesLoaded + "runner 1; Other Out; MissedBase; third; second", "T1.4 slot 4 V4"},
                     {kBasesLoaded + "out; DoublePlay; field; next; hold prev; undo; hold undo; batter; "
