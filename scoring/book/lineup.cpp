@@ -109,17 +109,12 @@ void SetFielder(GameRecord& game, POSITION position, const PlayerRecord& player)
 }
 
 void AutoFillFielders(GameRecord& game) {
-    HalfInningRecord& half = getCurrentHalfInning(game);
     for (const POSITION position : kFieldPositions) {
-        if (position == POSITION::ShortField || HasEntryAt(half, position)) continue;
-        LineupEntry entry =
-            NewEntry(game, FindOrInventPlayer(getCurrentDefensiveTeam(game), position), position);
-        entry.Bats = entry.Throws = "RH";
-        AppendFielder(half, entry);
-        RetireEntryWithoutPosition(half, entry);
+        if (position == POSITION::ShortField || HasEntryAt(getCurrentHalfInning(game), position)) continue;
+        PlayerRecord player = FindOrInventPlayer(getCurrentDefensiveTeam(game), position);
+        player.Bats = player.Throws = "RH";
+        SetFielder(game, position, player);
     }
-    // An at-bat without a batter gets its pitcher together with him.
-    if (getCurrentAtBat(game).Batter) FacePitcherOnMound(game);
 }
 
 void AddBatter(GameRecord& game, const PlayerRecord& player, bool asDesignatedHitter) {

@@ -34,7 +34,8 @@ POSITION LookupBattersFieldingPosition(const GameRecord& game, const PlayerId& p
 // empty position become the player's.
 void SetFielder(GameRecord& game, POSITION position, const PlayerRecord& player);
 
-// Fills the empty ones of the nine usual positions from the roster, inventing the players that it lacks.
+// Fills the empty ones of the nine usual positions from the roster, inventing the players that it lacks. Each
+// comes in as if he had been chosen for his position from the roster.
 void AutoFillFielders(GameRecord& game);
 
 // Fills the selected slot, for which the at-bat on show is waiting.

@@ -1,8 +1,9 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "scoring/book/cursor.h"
 #include "scoring/input/name_panel.h"
 #include "scoring/input/roster.h"
+#include "scoring/view/field_view.h"
 #include "tests/scoring/cases.h"
 
 namespace tallyvane {
@@ -32,13 +33,30 @@ TEST(Fielders, AreSetInTurnAndOverwrittenInPlace) {
     EXPECT_EQ(Pitchers(scorer), "H10");
 }
 
+// Each at-bat of the half with its pitchers and, in brackets, its fielders; then the pitcher's line.
+std::string PlaysOfTheField(Scorer& scorer) {
+    std::string plays = Pitchers(scorer);
+    for (const AtBatRecord& atBat : getCurrentHalfInning(scorer.Game()).AtBats) {
+        std::vector<std::string> names;
+        for (const FielderRef& fielder : atBat.Fielders) names.push_back(fielder.Name.Text());
+        plays += fmt::format(" ({})", fmt::join(names, " "));
+    }
+    const FieldView field = DrawCurrentAtBat(scorer.State());
+    return fmt::format("{}; {}, {}", plays, field.pitcher, field.pitchCounts);
+}
+
 TEST(Fielders, WhoAreNamedLateTakeOverThePlaysOfTheirPosition) {
-    Scorer scorer;
-    scorer.Play(
-        "field; fielders done; batter; V1; 6-3; up; SS; Assign Fielder to Position; H6; fielders done");
-    scorer.Play("P; Assign Fielder to Position; H1; fielders done");
-    EXPECT_EQ(getAtBat(scorer.Game(), 1).Fielders.front().Name, "H6");
-    EXPECT_EQ(Pitchers(scorer), "H1 | H1");
+    const std::string unnamed = "field; fielders done; batter; V1; K; up; 6-3; up; ";
+    for (const Case& row : std::vector<Case>{
+             {unnamed + "SS; Assign Fielder to Position; H6; fielders done; P; Assign Fielder to Position; "
+                        "H1; fielders done",
+              "H1 | H1 | H1 (2) (H6 3) (); Pitcher: #1 H1, PC: 4, Ks: 1, BBs: 0, TS: 4, TB: 0"},
+             {unnamed + "P; Assign Fielder to Position; Auto Fill; Yes; fielders done",
+              "H1 | H1 | H1 (H2) (H6 H3) (); Pitcher: #1 H1, PC: 4, Ks: 1, BBs: 0, TS: 4, TB: 0"},
+         }) {
+        Scorer scorer;
+        EXPECT_EQ(PlaysOfTheField(scorer.Play(row.script)), row.expected) << row.script;
+    }
 }
 
 TEST(Fielders, AutoFillInventsWhomTheRosterLacks) {
