@@ -105,19 +105,19 @@ void onRunnerAdvance(ScoringState& state, RUNNER_ADVANCE kind) {
     SetMode(state, IsAdvanceOnError(kind) ? GetRunnerErrorFielder : PlayBall);
 }
 
-void onFieldersTapped(ScoringState& state, const std::vector<POSITION>& positions) {
+void onFielderTapped(ScoringState& state, std::optional<POSITION> position) {
     GameRecord& game = state.currentGame;
     const GAME_MODE mode = state.gameMode;
     const int atBat = AtBatOfPlay(state);
     if (IsOutFieldersPrompt(mode)) {
-        for (const POSITION position : positions) AddOutFielder(game, atBat, position);
+        if (position) AddOutFielder(game, atBat, *position);
     } else if (IsAssistPrompt(mode)) {
         // A touch on nobody says that there was no assist.
-        for (const POSITION position : positions) AddAssist(game, atBat, position);
+        if (position) AddAssist(game, atBat, *position);
         if (mode == GetAssistFielder) return SetMode(state, GetOnBaseErrorFielder);
         CompleteRunnersUpdateFromRunnerError(state);
-    } else if (!positions.empty()) {
-        ChargeError(game, atBat, positions.back());
+    } else if (position) {
+        ChargeError(game, atBat, *position);
         SetMode(state,
                 mode == GetOnBaseErrorFielder ? SmallListTypeOfOnBaseError : SmallListTypeOfRunnerError);
     }

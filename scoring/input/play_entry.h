@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "scoring/input/scoring_state.h"
 
@@ -20,8 +20,8 @@ void onMultiOutRunnerChosen(ScoringState& state, int row);
 void onRunnerOut(ScoringState& state, PLAYER_OUT kind);
 void onRunnerAdvance(ScoringState& state, RUNNER_ADVANCE kind);
 
-// A touch while fielders are asked for, with those that it hit.
-void onFieldersTapped(ScoringState& state, const std::vector<POSITION>& positions);
+// A touch while a fielder is asked for, with the one whom it names.
+void onFielderTapped(ScoringState& state, std::optional<POSITION> position);
 void onOutFieldersDone(ScoringState& state);
 void onBatterErrorType(ScoringState& state, ERROR_TYPE kind);
 void onRunnerErrorType(ScoringState& state, ERROR_TYPE kind);

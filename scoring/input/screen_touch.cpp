@@ -26,18 +26,16 @@ bool IsCovered(const ScoringState& state) {
            (state.roster && state.roster->hintShown);
 }
 
-std::vector<POSITION> FieldersAt(const ScoringState& state, Point point) {
-    std::vector<POSITION> positions = PositionLabelsAt(state, point);
-    std::erase(positions, POSITION::DesignatedHitter);
-    return positions;
+// The designated hitter has a label, but no place in the field.
+std::optional<POSITION> FielderAt(const ScoringState& state, Point point) {
+    return PositionLabelAt(state, point, POSITION::ShortField);
 }
 
 // The label or mark that a touch in PlayBall is on.
 std::optional<Highlight> MarkAt(const ScoringState& state, Point point) {
     using enum Highlight::Kind;
     const AtBatRecord& atBat = getCurrentAtBat(state.currentGame);
-    if (const auto labels = PositionLabelsAt(state, point); !labels.empty())
-        return {{Position, NumberOf(labels.front())}};
+    if (const auto label = PositionLabelAt(state, point)) return {{Position, NumberOf(*label)}};
     if (const auto base = RunnerLabelAt(state, point)) return {{Runner, *base}};
     if (atBat.Score && earnedRunArea.hit(point)) return {{EarnedRun}};
     if (HasResult(atBat) && rbiArea.hit(point)) return {{RBIs}};
@@ -50,9 +48,8 @@ std::optional<Highlight> HighlightAt(const ScoringState& state, Point point) {
         if (const auto mark = MarkAt(state, point)) return mark;
     }
     if (AsksForFielder(mode) || IsSwapPrompt(mode)) {
-        if (const auto fielders = FieldersAt(state, point); !fielders.empty()) {
-            return {{Highlight::Kind::Position, NumberOf(fielders.front())}};
-        }
+        if (const auto fielder = FielderAt(state, point))
+            return {{Highlight::Kind::Position, NumberOf(*fielder)}};
     }
     if (mode == PlayBall || IsRunnerPrompt(mode)) {
         if (const auto base = BaseAt(point)) return {{Highlight::Kind::Base, *base}};
@@ -125,13 +122,12 @@ void onTouchEnded(ScoringState& state, Point point) {
         PlaceHit(state, point);
         return mode == GetHitTo ? AskAboutRunners(state) : SetMode(state, PlayBall);
     }
-    if (AsksForFielder(mode)) return onFieldersTapped(state, FieldersAt(state, point));
+    if (AsksForFielder(mode)) return onFielderTapped(state, FielderAt(state, point));
     if (mode == PlayBall) {
         if (const auto mark = MarkAt(state, point)) return onMarkTapped(state, *mark);
     }
     if (IsSwapPrompt(mode)) {
-        if (const auto labels = PositionLabelsAt(state, point); !labels.empty())
-            return onSwapWith(state, labels.front());
+        if (const auto label = PositionLabelAt(state, point)) return onSwapWith(state, *label);
     }
     if (const auto box = CountBoxAt(point)) return onCountBoxTapped(state, *box);
     if (const auto base = BaseAt(point)) onBaseTapped(state, *base);

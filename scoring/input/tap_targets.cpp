@@ -28,14 +28,13 @@ bool HitsLabel(const ScoringState& state, Point place, const std::string& text, 
     return Box{place.x - width / 2, place.y - height / 2, width, height * 1.5}.hit(point);
 }
 
-std::vector<POSITION> PositionsHit(const ScoringState& state, Point point, double widest) {
-    std::vector<POSITION> hits;
-    for (int n = 1; n <= kLabelledPositions; ++n) {
+std::optional<POSITION> PositionHit(const ScoringState& state, Point point, POSITION last, double widest) {
+    for (int n = 1; n <= NumberOf(last); ++n) {
         const auto position = static_cast<POSITION>(n);
         if (HitsLabel(state, Nth(positionLabels, n), PositionLabelText(state, position), point, widest))
-            hits.push_back(position);
+            return position;
     }
-    return hits;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -63,17 +62,17 @@ std::optional<int> CountBoxAt(Point point) { return FirstHit(countBoxes, point);
 
 std::optional<int> BaseAt(Point point) { return FirstHit(baseTargets, point); }
 
-std::vector<POSITION> PositionLabelsAt(const ScoringState& state, Point point) {
-    std::vector<POSITION> shown = PositionsHit(state, point, kWidestLabel);
-    return shown.empty() ? PositionsHit(state, point, kContentWidth) : shown;
-}
-
 std::optional<int> RunnerLabelAt(const ScoringState& state, Point point) {
     for (int base = 1; base <= Count(runnerLabels); ++base) {
         if (HitsLabel(state, Nth(runnerLabels, base), RunnerLabelText(state.currentGame, base), point))
             return base;
     }
     return std::nullopt;
+}
+
+std::optional<POSITION> PositionLabelAt(const ScoringState& state, Point point, POSITION last) {
+    if (const auto shown = PositionHit(state, point, last, kWidestLabel)) return shown;
+    return PositionHit(state, point, last, kContentWidth);
 }
 
 double nameColumnWidth(const ScoringState& state) {

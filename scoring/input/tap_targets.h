@@ -85,11 +85,15 @@ std::string PositionLabelText(const ScoringState& state, POSITION position);
 // "#12 Smith"; "" when the base is free.
 std::string RunnerLabelText(const GameRecord& game, int base);
 
-// What a touch hits. Boxes and bases count from 1; labels can overlap.
+// What a touch hits. Boxes and bases count from 1.
 std::optional<int> CountBoxAt(Point point);
 std::optional<int> BaseAt(Point point);
-std::vector<POSITION> PositionLabelsAt(const ScoringState& state, Point point);
 std::optional<int> RunnerLabelAt(const ScoringState& state, Point point);
+
+// Position labels can overlap, and each lies over those that come after it: the touch names the one on top,
+// among the labels from the pitcher's up to the given one.
+std::optional<POSITION> PositionLabelAt(const ScoringState& state, Point point,
+                                        POSITION last = POSITION::DesignatedHitter);
 
 // The line score, in the content of its strip: the team names, then a column for each inning.
 inline constexpr double kLineScoreLeft = 192;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "scoring/book/cursor.h"
 #include "tests/scoring/cases.h"
 
@@ -120,6 +122,28 @@ TEST(Plays, CreditTheFielders) {
                            {"first; AssistWithError; SS; 1B; Bobble; field; out; TaggedOut; done",
                             "V1 AssistWithError@1 E3:Bobble TaggedOut#1 6a hit"},
                        });
+}
+
+TEST(Plays, NameTheFielderOnTopOfOverlappingLabels) {
+    // The long names of the left and the short fielder overlap around the point 266, 106 (fieldLeft + 96).
+    const std::string longNames =
+        "field; Auto Fill; Yes; fielders done; batter; V1; SF; Assign Fielder to Position; H10; "
+        "fielders done; SF; Rename Player; name Longfellow 10; LF; Rename Player; name Bartholomew-Smythe "
+        "7; ";
+    for (const Case& row : std::vector<Case>{
+             {"out; GroundOut; tap 266 106; done", "V1 GroundOut#1 7p"},
+             {"single; up; runner 1; CaughtStealing; tap 266 106; done",
+              "V1 Single@1 CaughtStealing#1 7p hit | V2"},
+             {"first; AssistWithError; tap 266 106; SS; Bobble", "V1 AssistWithError@1 E6:Bobble 7a"},
+             {"first; Error; tap 266 106; Bobble", "V1 Error@1 E7:Bobble"},
+             {"single; up; runner 1; Other Advance; ErrorRunner; tap 266 106; Bobble",
+              "V1 Single@2 >ErrorRunner E7:Bobble hit | V2"},
+             {"single; up; runner 1; Other Advance; AssistWithErrorRunner; SS; Bobble; tap 266 106",
+              "V1 Single@2 >AssistWithErrorRunner E6:Bobble 7a hit | V2"},
+         }) {
+        Scorer scorer;
+        EXPECT_EQ(Half(scorer.Play(longNames + row.script)), row.expected) << row.script;
+    }
 }
 
 TEST(Plays, AreCorrectedByHand) {

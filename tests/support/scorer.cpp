@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "core/record_json.h"
@@ -193,6 +194,11 @@ bool Scorer::TouchField(Text step) {
     if (step == "ball") box = std::min(kStrikeBoxes + atBat.Balls + 1, Count(countBoxes));
 
     std::optional<Point> point;
+    if (step.starts_with("tap ")) {
+        std::istringstream coordinates{std::string(step.substr(4))};
+        point.emplace();
+        if (!(coordinates >> point->x >> point->y)) return false;
+    }
     if (box) point = In(Nth(countBoxes, *box));
     if (kSpots.contains(step)) point = kSpots.at(step);
     if (const auto base = NumberAfter("runner ", step)) point = OnLabel(Nth(runnerLabels, *base));

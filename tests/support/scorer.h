@@ -29,6 +29,7 @@ public:
     //   first, second, third, home   a base
     //   strike, ball, box N          the pitch pad
     //   field, ER, RBI               an empty spot of the outfield; the marks
+    //   tap X Y                      a point of the content area
     //   foul, out, next, prev, undo, batter, done, cancel ...   a control (see kControls)
     //   hold next, hold prev, hold undo, hold top N, hold bottom N, hold Visitors, hold Hosts
     //   name NAME [NUMBER]           confirms the name panel

@@ -13,9 +13,11 @@ Item {
 
         model: positions.labels.length
 
+        // Where two labels overlap, a touch names the earlier one, so it lies on top.
         NameTag {
             required property int index
 
+            z: -index
             label: positions.labels[index]
             color: Theme.fielderGround
             textColor: Theme.pencil
