@@ -27,12 +27,27 @@ void RunOneLeg(const GameRecord& game, AtBatRecord& runner, RUNNER_ADVANCE kind)
     if (runner.HighestSafeBase == kHomePlate) ScoreRun(runner);
 }
 
+// Of the half's at-bats up to the given one, the last whose runner is on the base.
+std::optional<int> LastRunnerOn(const GameRecord& game, int base, int upTo) {
+    for (int index = upTo; index >= 1; --index) {
+        const AtBatRecord& atBat = getAtBat(game, index);
+        if (IsRunnerOnBase(atBat) && atBat.HighestSafeBase == base) return index;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
+std::optional<int> RunnerOn(const GameRecord& game, int base) {
+    return LastRunnerOn(game, base, Count(getCurrentHalfInning(game).AtBats));
+}
+
 std::vector<int> RunnersAhead(const GameRecord& game) {
+    const int ahead = game.DisplayAtBatIndex - 1;
     std::vector<int> runners;
-    for (int index = 1; index < game.DisplayAtBatIndex; ++index) {
-        if (IsRunnerOnBase(getAtBat(game, index))) runners.push_back(index);
+    for (int index = 1; index <= ahead; ++index) {
+        if (LastRunnerOn(game, getAtBat(game, index).HighestSafeBase, ahead) == index)
+            runners.push_back(index);
     }
     return runners;
 }
@@ -40,14 +55,6 @@ std::vector<int> RunnersAhead(const GameRecord& game) {
 std::optional<int> RunnersOnBase(const GameRecord& game, int below) {
     for (const int runner : RunnersAhead(game)) {
         if (getAtBat(game, runner).HighestSafeBase < below) return runner;
-    }
-    return std::nullopt;
-}
-
-std::optional<int> RunnerOn(const GameRecord& game, int base) {
-    for (int index = 1; index <= Count(getCurrentHalfInning(game).AtBats); ++index) {
-        const AtBatRecord& atBat = getAtBat(game, index);
-        if (IsRunnerOnBase(atBat) && atBat.HighestSafeBase == base) return index;
     }
     return std::nullopt;
 }

@@ -8,14 +8,18 @@
 // What happens on the bases. A runner is named by the index of his own at-bat in the half on show.
 namespace tallyvane {
 
-// The runners on base who came to bat before the at-bat on show, the lead runner first.
+// Undo can leave two runners on one base. Of those, the one who came to bat last stands there: his name is on
+// the base, and he is the one whom plays concern. The other waits in the book until the base is free.
+
+// The runner who stands on the base as the whole half is now; the batter on show may be he.
+std::optional<int> RunnerOn(const GameRecord& game, int base);
+
+// The runners on base who came to bat before the at-bat on show, the lead runner first. On a base that two
+// of them share, it is the later one.
 std::vector<int> RunnersAhead(const GameRecord& game);
 
 // The first of those who stands below the given base.
 std::optional<int> RunnersOnBase(const GameRecord& game, int below = kHomePlate);
-
-// The first runner of the whole half who stands on the base.
-std::optional<int> RunnerOn(const GameRecord& game, int base);
 
 // Moves the runners whom the result of the at-bat on show moves without a question.
 void AutoAdvanceRunners(GameRecord& game);

@@ -153,9 +153,9 @@ void UpdateRunners(ScoringState& state, int start, int stop, GAME_MODE prompt) {
     SetMode(state, PlayBall);
     if (getCurrentAtBat(game).Out && getCurrentHalfInningOuts(game) >= state.services.rules.OutsPerInning)
         return;
-    for (int index = start; index <= stop; ++index) {
-        if (!IsRunnerOnBase(getAtBat(game, index))) continue;
-        state.runnerAtBatIndex = index;
+    for (const int runner : RunnersAhead(game)) {
+        if (runner < start || runner > stop) continue;
+        state.runnerAtBatIndex = runner;
         state.lastRunnerToAsk = stop;
         return SetMode(state, prompt);
     }

@@ -4,6 +4,7 @@
 
 #include "core/notation.h"
 #include "scoring/book/cursor.h"
+#include "scoring/book/runners.h"
 
 namespace tallyvane {
 namespace {
@@ -51,11 +52,8 @@ std::string PositionLabelText(const ScoringState& state, POSITION position) {
 }
 
 std::string RunnerLabelText(const GameRecord& game, int base) {
-    const std::vector<AtBatRecord>& atBats = getCurrentHalfInning(game).AtBats;
-    const auto last = std::find_if(atBats.rbegin(), atBats.rend(), [&](const AtBatRecord& atBat) {
-        return IsRunnerOnBase(atBat) && atBat.HighestSafeBase == base;
-    });
-    return last == atBats.rend() ? "" : LabelOf(last->Runner.value_or(LineupEntry{}));
+    const std::optional<int> runner = RunnerOn(game, base);
+    return runner ? LabelOf(getAtBat(game, *runner).Runner.value_or(LineupEntry{})) : "";
 }
 
 std::optional<int> CountBoxAt(Point point) { return FirstHit(countBoxes, point); }

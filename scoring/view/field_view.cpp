@@ -5,6 +5,7 @@
 #include "core/line_score.h"
 #include "core/notation.h"
 #include "scoring/book/cursor.h"
+#include "scoring/book/runners.h"
 #include "scoring/input/input.h"
 
 namespace tallyvane {
@@ -25,13 +26,12 @@ LabelView PositionLabel(const ScoringState& state, int position) {
 }
 
 RunnerView RunnerAt(const ScoringState& state, int base) {
-    const AtBatRecord& atBat = getCurrentAtBat(state.currentGame);
+    const GameRecord& game = state.currentGame;
     const Box& target = Nth(baseTargets, base);
     return {
-        .label = {RunnerLabelText(state.currentGame, base), Nth(runnerLabels, base),
-                  IsPressed(state, Kind::Runner, base)},
+        .label = {RunnerLabelText(game, base), Nth(runnerLabels, base), IsPressed(state, Kind::Runner, base)},
         .figure = {target.x + target.width / 2, target.y - kRunnerAboveBase},
-        .isBatter = IsRunnerOnBase(atBat) && atBat.HighestSafeBase == base,
+        .isBatter = RunnerOn(game, base) == game.DisplayAtBatIndex,
     };
 }
 

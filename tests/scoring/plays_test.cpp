@@ -109,6 +109,23 @@ TEST(Plays, PutRunnersOut) {
                 });
 }
 
+TEST(Plays, OnABaseThatUndoLeftWithTwoRunnersConcernTheOneOnTheLabel) {
+    // V1 was sent back to first, where V2 stands; V3 is at the plate.
+    const std::string twoOnFirst = "single; up; single; second; prev; undo; next; up; ";
+    const std::string behind = "V1 Single@1 hit | ";
+    ExpectCases(
+        Half,
+        {
+            {twoOnFirst + "runner 1; StolenBase", behind + "V2 Single@2 >StolenBase hit | V3"},
+            {twoOnFirst + "runner 1; PickedOff; 1B; done", behind + "V2 Single@1 PickedOff#1 3p hit | V3"},
+            {twoOnFirst + "walk", behind + "V2 Single@2 >WalkedForward hit | V3 3-0 BaseOnBalls@1"},
+            {twoOnFirst + "single; second", behind + "V2 Single@2 >BattedForward hit | V3 Single@1 hit"},
+            {twoOnFirst + "out; DoublePlay", behind + "V2 Single@1 ForcedOut#1 hit | V3 DoublePlay#2"},
+            {twoOnFirst + "out; TriplePlay", behind + "V2 Single@1 hit | V3"},
+        });
+    ExpectCases(Display, {{twoOnFirst + "single; second", "T1.3 slot 3 V3"}});
+}
+
 TEST(Plays, CreditTheFielders) {
     const std::string oneOn = "walk; up; ";
     const std::string twoOn = "walk; up; walk; up; ";
