@@ -30,6 +30,7 @@ constexpr auto kWaysOnBase = std::to_array<Counter<BATTER_ON_BASE>>({
     {BATTER_ON_BASE::DroppedThirdStrikePassedBall, &Player::DTSPB},
     {BATTER_ON_BASE::SacrificeWithError, &Player::Sacrifice},
     {BATTER_ON_BASE::SacrificeFieldersChoice, &Player::Sacrifice},
+    {BATTER_ON_BASE::SacHitError, &Player::SacrificeBunts},
     {BATTER_ON_BASE::SacFlyError, &Player::SacrificeFlies},
 });
 

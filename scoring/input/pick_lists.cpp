@@ -47,8 +47,9 @@ constexpr auto WaysOnBase() {
     using enum BATTER_ON_BASE;
     return std::array{
         Members<Reach<1>, Single, FieldersChoice, BaseOnBalls, IntentionalWalk, Bunt, HitByPitch, Error,
-                AssistWithError, SacrificeWithError, AwardedBase, Interference, DroppedThirdStrikeWildPitch,
-                DroppedThirdStrikePassedBall>(SmallListSingle),
+                AssistWithError, SacrificeWithError, SacrificeFieldersChoice, SacHitError, SacFlyError,
+                AwardedBase, Interference, DroppedThirdStrikeWildPitch, DroppedThirdStrikePassedBall>(
+            SmallListSingle),
         Members<Reach<2>, Double, GroundRuleDouble, TieBreakerRule>(SmallListDouble),
         Members<Reach<3>, Triple>(SmallListTriple),
         Members<Reach<4>, HomeRun, InsideParkHomeRun>(SmallListHR),

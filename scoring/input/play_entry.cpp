@@ -62,9 +62,10 @@ void onOutButton(ScoringState& state) {
 void onReachedBase(ScoringState& state, BATTER_ON_BASE kind, int base) {
     using enum BATTER_ON_BASE;
     RecordOnBase(state.currentGame, state.services.rules, kind, base);
-    if (IsHit(kind) || kind == FieldersChoice) return AskWhereBallWent(state);
+    if (IsHit(kind) || IsOneOf(kind, FieldersChoice, SacrificeFieldersChoice)) return AskWhereBallWent(state);
     if (IsDroppedThirdStrike(kind)) return AskAboutRunners(state);
-    if (IsOneOf(kind, Error, SacrificeWithError)) return SetMode(state, GetOnBaseErrorFielder);
+    if (IsOneOf(kind, Error, SacrificeWithError, SacHitError, SacFlyError))
+        return SetMode(state, GetOnBaseErrorFielder);
     SetMode(state, kind == AssistWithError ? GetAssistFielder : PlayBall);
 }
 

@@ -66,6 +66,8 @@ TEST(BattingStatistics, EachResultRaisesItsCountersForBatterAndPitcher) {
              {AwardedBase, NotOut, 1, 0, 0, 0, &Player::LeftOnBase},
              {AssistWithError, NotOut, 1, 0, 0, 1, &Player::ReachedOnError},
              {SacrificeWithError, NotOut, 0, 0, 0, 1, &Player::Sacrifice},
+             {SacrificeFieldersChoice, NotOut, 0, 0, 0, 1, &Player::Sacrifice},
+             {SacHitError, NotOut, 0, 0, 0, 1, &Player::SacrificeBunts},
              {SacFlyError, NotOut, 0, 0, 0, 1, &Player::SacrificeFlies},
              {DroppedThirdStrikeWildPitch, ForcedOut, 1, 0, 1, 1, &Player::DTSWP},
              {NotOnBase, SacrificeBunt, 0, 0, 0, 1, &Player::SacrificeBunts},

@@ -148,6 +148,36 @@ TEST_F(StatsReport, MaxPrepsHasALineForEachNumber) {
     EXPECT_THAT(File("_mpV.txt"), HasSubstr("\n2|1|1|1|1|0|0|1|0|"));
 }
 
+TEST_F(StatsReport, ASacrificeOnWhichTheBatterIsSafeIsExportedAsOne) {
+    Up().Reaches(SacrificeFieldersChoice).Up().Reaches(SacHitError).ErrorBy(1, ERROR_TYPE::Bobble);
+    Up().Reaches(SacFlyError).ErrorBy(8, ERROR_TYPE::FieldingError);
+    // The at-bats, sacrifices and errors of the player whose line begins so.
+    const auto figures = [](const std::string& file, std::string_view header, char separator,
+                            const std::string& start) {
+        const std::vector<std::string> lines = Split(file, '\n');
+        const auto line =
+            std::ranges::find_if(lines, [&](const std::string& l) { return l.starts_with(start); });
+        if (line == lines.end()) return std::string("no line");
+        std::string kept;
+        for (const std::string& field : Split(Filled(header, *line, separator), ' ')) {
+            const std::string name = field.substr(0, field.find('='));
+            if (IsOneOf(name, "OAB", "S", "BS", "SF", "E", "AtBats", "SacrificeBunt", "SacrificeFly",
+                        "Errors"))
+                kept += (kept.empty() ? "" : " ") + field;
+        }
+        return kept;
+    };
+    const std::string statFame = File("_SF.csv");
+    EXPECT_EQ(figures(statFame, kStatFameHeader, ',', "V1,"), "S=1");
+    EXPECT_EQ(figures(statFame, kStatFameHeader, ',', "V2,"), "BS=1");
+    EXPECT_EQ(figures(statFame, kStatFameHeader, ',', "V3,"), "SF=1");
+    EXPECT_EQ(figures(statFame, kStatFameHeader, ',', "H1,"), "E=1");
+    const std::string maxPreps = File("_mpV.txt");
+    EXPECT_EQ(figures(maxPreps, kMaxPrepsHeader, '|', "1|"), "") << "the service has no column for the kind";
+    EXPECT_EQ(figures(maxPreps, kMaxPrepsHeader, '|', "2|"), "SacrificeBunt=1");
+    EXPECT_EQ(figures(maxPreps, kMaxPrepsHeader, '|', "3|"), "SacrificeFly=1");
+}
+
 TEST_F(StatsReport, ThePageHasItsSectionsAndTheBoxScore) {
     PlayAnInning();
     const std::string page = File(".html");

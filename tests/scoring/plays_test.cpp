@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "core/notation.h"
+#include "core/statistics/parse_game.h"
 #include "scoring/book/cursor.h"
 #include "tests/scoring/cases.h"
 
@@ -51,6 +53,9 @@ TEST(Plays, PutTheBatterOnBase) {
                   {"first; AssistWithError; field; 1B; Bobble; field", "V1 AssistWithError@1 E3:Bobble hit"},
                   {"single; second", "V1 Single@1 hit"},
                   {"C; Error Extended Life of AtBat; PopFoulError", "V1 X2:PopFoulError"},
+                  {"first; SacrificeFieldersChoice; field", "V1 SacrificeFieldersChoice@1 hit"},
+                  {"first; SacHitError; SS; Bobble; field", "V1 SacHitError@1 E6:Bobble hit"},
+                  {"first; SacFlyError; CF; ThrowingError; field", "V1 SacFlyError@1 E8:ThrowingError hit"},
               });
 }
 
@@ -71,6 +76,12 @@ TEST(Plays, MoveTheRunners) {
                   {"triple; up; first; DroppedThirdStrikeWildPitch; home",
                    "V1 Triple@4 >PreviousWildPitch ER hit | V2 DroppedThirdStrikeWildPitch@1 D2 RBI1"},
                   {"triple; up; 6-3; second", "V1 Triple@2 hit | V2 GroundOut#1 6a-3p hit"},
+                  {"triple; up; first; SacrificeFieldersChoice; field; home",
+                   "V1 Triple@4 >BattedForward ER hit | V2 SacrificeFieldersChoice@1 RBI1 hit"},
+                  {"single; up; first; SacHitError; 1B; Bobble; field; second",
+                   "V1 Single@2 >PreviousError hit | V2 SacHitError@1 E3:Bobble hit"},
+                  {"triple; up; first; SacFlyError; CF; FieldingError; field; home",
+                   "V1 Triple@4 >PreviousError UE hit | V2 SacFlyError@1 E8:FieldingError RBI1 hit"},
                   {"triple; runner 3; StolenBase", "V1 Triple@4 >StolenBase ER hit"},
                   {"triple; runner 3; PassedBall", "V1 Triple@4 >PassedBall E2:PassedBallError UE hit"},
                   {"triple; up; single; third; up; runner 1; Other Advance; AssistWithErrorRunner; SS; "
@@ -124,6 +135,35 @@ TEST(Plays, OnABaseThatUndoLeftWithTwoRunnersConcernTheOneOnTheLabel) {
             {twoOnFirst + "out; TriplePlay", behind + "V2 Single@1 hit | V3"},
         });
     ExpectCases(Display, {{twoOnFirst + "single; second", "T1.3 slot 3 V3"}});
+}
+
+TEST(Plays, ASacrificeOnWhichTheBatterIsSafeIsNoAtBat) {
+    // The at-bat on show in the notation and the play-by-play; then his at-bats, sacrifices (of any kind,
+    // bunts, flies) and runs batted in, and the errors of the fielders.
+    const Look counted = [](Scorer& scorer) {
+        const AtBatRecord& atBat = getCurrentAtBat(scorer.Game());
+        const auto of = [&](Side side) { return ParseGame(scorer.Game(), side, scorer.rules); };
+        const TeamGameStats batting = of(Side::VISITOR);
+        const auto batter =
+            std::ranges::find(batting.GeneralStats, atBat.Batter->Name, &StatsKey::PlayerName);
+        int errors = 0;
+        for (const FielderStatsRecord& fielder : of(Side::HOME).FielderStats) errors += fielder.Errors;
+        return fmt::format("{} | {} | AB {} S {} BS {} SF {} of {} RBI {} | E {}", OnBaseID(atBat),
+                           AtBat2String(atBat), batter->OfficialAtBats, batter->Sacrifice,
+                           batter->SacrificeBunts, batter->SacrificeFlies, batter->TotalSacrifices,
+                           batter->RBIs, errors);
+    };
+    ExpectCases(
+        counted,
+        {
+            {"triple; up; first; SacrificeFieldersChoice; field; home",
+             "SAC-FC | V2 reached on sacrifice fielder's choice, 1 RBI. | AB 0 S 1 BS 0 SF 0 of 1 RBI 1 "
+             "| E 0"},
+            {"triple; up; first; SacHitError; P; Bobble; field; third",
+             "SH-E | V2 reached on sac hit with error. | AB 0 S 0 BS 1 SF 0 of 1 RBI 0 | E 1"},
+            {"triple; up; first; SacFlyError; CF; FieldingError; field; home",
+             "SF-E | V2 reached on sac fly with error, 1 RBI. | AB 0 S 0 BS 0 SF 1 of 1 RBI 1 | E 1"},
+        });
 }
 
 TEST(Plays, CreditTheFielders) {
@@ -243,6 +283,9 @@ TEST(Undo, TakesBackAnEventWithAllThatCameWithIt) {
             {"6-3; RBI; Yes; undo", "V1"},
             {"first; AssistWithError; SS; 1B; Bobble; field; undo", "V1"},
             {"first; DroppedThirdStrikePassedBall; undo", "V1"},
+            {"first; SacrificeFieldersChoice; field; undo", "V1"},
+            {"first; SacHitError; SS; Bobble; field; undo", "V1"},
+            {"first; SacFlyError; CF; Bobble; field; undo", "V1"},
             {"C; Error Extended Life of AtBat; Bobble; hold undo; Undo Last Event for this AtBat", "V1"},
             {"single; runner 1; Courtesy Runner; V10; undo", "V1 Single@1 hit"},
             {"single; runner 1; Other Advance; AssistWithErrorRunner; SS; Bobble; C; undo",
