@@ -193,7 +193,10 @@ void onAutoFill(ScoringState& state) {
               "matching position.   "
               "If a position is not in your roster, a player will be created for you for the first 9 "
               "fielding positions.  You can rename the autofill players once in the field.  Ok to proceed?",
-              [&state] { AutoFillFielders(state.currentGame); });
+              [&state] {
+                  AutoFillFielders(state.currentGame);
+                  AutoSave(state);
+              });
 }
 
 void onEndOfLineup(ScoringState& state) {

@@ -47,6 +47,15 @@ TEST_F(Saving, HappensWithEachNewBatterIfItIsWanted) {
     EXPECT_FALSE(Holds("Game.gam"));
 }
 
+TEST(SavingFielders, FollowsEachOneWhoIsBroughtIn) {
+    for (const std::string_view script : {"field; H1", "field; Auto Fill; Yes"}) {
+        Scorer scorer;
+        scorer.Play(script);
+        ASSERT_TRUE(scorer.documents.Holds("Game.gam")) << script;
+        EXPECT_EQ(DecodeGame(*scorer.documents.Read("Game.gam")), scorer.Game()) << script;
+    }
+}
+
 TEST_F(Saving, AFailureIsToldOnceUntilASaveSucceeds) {
     scorer.Play("start").alerts.shown.clear();
     Block("Game.gam");
