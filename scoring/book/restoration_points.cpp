@@ -13,7 +13,11 @@ namespace tallyvane {
 void RestorationPoints::Create(const std::string& name, const GameRecord& game) {
     const auto known = std::ranges::find(restorePoints_, name, &RestorationPoint::Name);
     if (known != restorePoints_.end()) {
-        std::ignore = documents_.Write(known->filename, EncodeGame(game));
+        // Its file still holds an earlier moment than the name now stands for, so it goes.
+        if (!documents_.Write(known->filename, EncodeGame(game))) {
+            const int n = static_cast<int>(known - restorePoints_.begin()) + 1;
+            Delete(n, n);
+        }
         return;
     }
     // A number is used up even when its file cannot be written, so that a name which stays unwritable

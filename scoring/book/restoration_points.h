@@ -24,7 +24,8 @@ public:
     // Oldest first.
     const std::vector<RestorationPoint>& List() const { return restorePoints_; }
 
-    // A point of the same name is written over. One that cannot be written is not listed.
+    // A point of the same name is written over. One that cannot be written is not listed, nor is one of
+    // the same name that cannot be written over.
     void Create(const std::string& name, const GameRecord& game);
 
     // The game of the n-th point, which is used up with all later ones. Nothing changes when it is

@@ -98,6 +98,19 @@ TEST_F(Saving, APointThatCannotBeWrittenIsLeftOutAndTheNextTakesTheNextFile) {
     EXPECT_TRUE(Holds("_restore_2.dat"));
 }
 
+// A point made again under its name, as at the same batter, that cannot be written over would restore the
+// moment of its first making.
+TEST_F(Saving, APointThatCannotBeWrittenOverIsNoLongerOffered) {
+    scorer.Play("start; " + kMakePoint + "K; up; " + kMakePoint + "ball");
+    Block(kDraftName);  // every write fails, and what was written stays
+    scorer.Play(kMakePoint);
+    EXPECT_EQ(RestorationNames(scorer), "Top of the 1st Inning, 1st AtBat");
+    EXPECT_FALSE(Holds("_restore_2.dat"));
+
+    Unblock(kDraftName);
+    EXPECT_EQ(Half(scorer.Play(kRestore + "1")), "V1");
+}
+
 TEST_F(Saving, APointThatCannotBeReadChangesNothing) {
     scorer.Play("start; " + kMakePoint + "ball");
     ASSERT_TRUE(scorer.documents.Write("_restore_1.dat", "{"));
