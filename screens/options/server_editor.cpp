@@ -29,6 +29,12 @@ void ServerEditor::showServerAttributes(int number) {
     emit opened();
 }
 
+void ServerEditor::ListEmptied() {
+    if (myState_ != State::Adding || isDefault_) return;
+    isDefault_ = true;
+    emit changed();
+}
+
 void ServerEditor::pressButton() {
     if (!isOpen()) return showServerAttributes(Count(services_.settings.gServers) + 1);
     Store();

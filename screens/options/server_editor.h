@@ -32,6 +32,9 @@ public:
     // A number counts from 1 in gServers. The one after the last is a new server's.
     bool Edits(int number) const { return isOpen() && number_ == number; }
     void showServerAttributes(int number);
+    // The last listed server has gone: a new one that is being entered is offered as the default, as it
+    // would have been had the list been empty when it was begun.
+    void ListEmptied();
 
     Q_INVOKABLE void pressButton();
     Q_INVOKABLE void close();

@@ -53,6 +53,7 @@ void ServerTab::remove(int row) {
     if (row == editedRow()) editor_.close();
     DeleteServer(services_.settings, NumberOf(row));
     numbers_ = ListedServers(services_.settings);
+    if (numbers_.empty()) editor_.ListEmptied();
     rows_.removeRow(row);
     swipes_.Remove(row);
     emit editedRowChanged();

@@ -139,25 +139,28 @@ TEST_F(OptionsTest, TheFirstServerIsOfferedAsTheDefaultAndALaterOneCanTakeTheMar
     EXPECT_THAT(*documents.Read(kServerListFile), Not(HasSubstr("Extra9Innings")));
 }
 
-// A deleted server stays in the list until "Ok", yet counts for nothing.
+// A deleted server stays in the list until "Ok", yet counts for nothing, whether it goes before the new one
+// is begun or while it is being entered.
 TEST_F(OptionsTest, ANewServerIsOfferedAsTheDefaultOnlyWhileNoneIsListed) {
     const struct {
         std::vector<ServerRecord> servers;
         std::string deleted;
+        bool whileEntering;
         bool offered;
     } cases[] = {
-        {{}, "", true},
-        {{Server("League", true)}, "League/Teams  [default]", true},
-        {{Server("League"), Server("Club", true)}, "Club/Teams  [default]", false},
+        {{}, "", false, true},
+        {{Server("League", true)}, "League/Teams  [default]", false, true},
+        {{Server("League", true)}, "League/Teams  [default]", true, true},
+        {{Server("League"), Server("Club", true)}, "Club/Teams  [default]", false, false},
+        {{Server("League"), Server("Club", true)}, "Club/Teams  [default]", true, false},
     };
-    for (const auto& [servers, deleted, offered] : cases) {
-        SCOPED_TRACE(deleted);
+    for (const auto& [servers, deleted, whileEntering, offered] : cases) {
+        SCOPED_TRACE(deleted + (whileEntering ? " while entering" : ""));
         Kill();
         OpenServerTab(servers);
-        if (!deleted.empty()) {
-            ASSERT_TRUE(Play("swipe left " + deleted + "\npress Delete"));
-        }
-        ASSERT_TRUE(Play("press Add Server...\nfill Server Name: = Town"));
+        const std::string deletion = deleted.empty() ? "" : "swipe left " + deleted + "\npress Delete\n";
+        const std::string entry = "press Add Server...\nfill Server Name: = Town\n";
+        ASSERT_TRUE(Play(whileEntering ? entry + deletion : deletion + entry));
         EXPECT_EQ(App().Find("Default Server:")->property("checked").toBool(), offered);
         ASSERT_TRUE(Play("press Save\npress Ok"));
         EXPECT_EQ(Live().gServers.back().isDefault, offered);
