@@ -14,7 +14,8 @@ namespace tallyvane {
 // The attachment's type is left to the mail program.
 //
 // A mail program may read the attachment only when the mail is sent, so it is handed a copy in the folder
-// of copies, which belongs to this alone. What an earlier run left there goes when this is made.
+// of copies, which belongs to this alone. Each run keeps its copies in a folder of its own there. What runs
+// that have ended left goes when this is made, while a second copy of the app that still runs keeps its own.
 class XdgMailer final : public Mailer {
 public:
     XdgMailer(Alerts& alerts, std::filesystem::path copies);
@@ -24,11 +25,14 @@ public:
 
 private:
     Result<std::filesystem::path> CopyToKeep(const std::filesystem::path& attachment);
+    Result<> MakeRunFolder();
 
     Alerts& alerts_;
     std::filesystem::path copies_;
-    int mails_ = 0;      // composed in this run
-    QObject processes_;  // the parent of those that still run
+    std::filesystem::path run_;  // this run's folder in copies_, made at the first mail
+    int runLock_ = -1;           // held on run_ while this lasts
+    int mails_ = 0;              // composed in this run
+    QObject processes_;          // the parent of those that still run
 };
 
 }  // namespace tallyvane

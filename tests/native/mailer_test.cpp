@@ -4,6 +4,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <optional>
+#include <vector>
+
 #include "core/folder.h"
 #include "platform/native/xdg_mailer.h"
 #include "tests/native/event_loop_test.h"
@@ -70,27 +73,34 @@ TEST_F(MailerTest, TheMailProgramGetsEveryTextAsItIs) {
     }
 }
 
-// As when a viewer closes before the mail is sent, and then a later opening mails the same report anew.
-TEST_F(MailerTest, EachMailAttachesACopyOfTheFileAsItWasThatOutlivesTheFile) {
+// As when a viewer closes before the mail is sent, and then a later opening mails the same report anew; and
+// as when a second copy of the app is started meanwhile.
+TEST_F(MailerTest, EachMailAttachesACopyOfTheFileAsItWasThatOutlivesTheFileAndTheRun) {
     UseMailProgram("printf %s \"$1\" > part && mv part address");
-    std::vector<std::filesystem::path> attached;
-    for (const char* content : {"<p>1", "<p>2"}) {
-        ASSERT_TRUE(folder_.Write(email_.attachment.filename().string(), content));
-        ASSERT_TRUE(mailer_.Compose(email_));
-        ASSERT_TRUE(folder_.Remove(email_.attachment.filename().string()));
-        attached.push_back(Attached(Address()));
-    }
-    ASSERT_EQ(attached.size(), 2U);
-    for (const std::filesystem::path& copy : attached)
+    const auto mail = [this](XdgMailer& mailer, const char* content) {
+        EXPECT_TRUE(folder_.Write(email_.attachment.filename().string(), content));
+        EXPECT_TRUE(mailer.Compose(email_));
+        EXPECT_TRUE(folder_.Remove(email_.attachment.filename().string()));
+        return Attached(Address());
+    };
+    std::optional<XdgMailer> run(std::in_place, alerts_, copies_);
+    const std::vector<std::filesystem::path> attached{mail(*run, "<p>1"), mail(*run, "<p>2")};
+    for (const std::filesystem::path& copy : attached) {
         EXPECT_EQ(copy.filename(), email_.attachment.filename());
+        EXPECT_TRUE(std::filesystem::equivalent(copy.parent_path().parent_path().parent_path(), copies_));
+    }
     EXPECT_EQ(ContentOf(attached[0]), "<p>1");
     EXPECT_EQ(ContentOf(attached[1]), "<p>2");
-    EXPECT_TRUE(std::filesystem::equivalent(attached[0].parent_path().parent_path(), copies_));
 
-    // The next start.
+    std::optional<XdgMailer> secondCopy(std::in_place, alerts_, copies_);
+    const std::filesystem::path itsOwn = mail(*secondCopy, "<p>3");
+    EXPECT_EQ(ContentOf(attached[0]) + ContentOf(attached[1]) + ContentOf(itsOwn), "<p>1<p>2<p>3");
+
+    // The next start, once the first run has ended.
+    run.reset();
     const XdgMailer next{alerts_, copies_};
     EXPECT_FALSE(std::filesystem::exists(attached[0]) || std::filesystem::exists(attached[1]));
-    EXPECT_TRUE(std::filesystem::exists(cache_.Path()));
+    EXPECT_EQ(ContentOf(itsOwn), "<p>3");
 }
 
 TEST_F(MailerTest, DoesNotWaitForTheMailProgramYetTellsOfItsFailure) {
