@@ -31,7 +31,7 @@ protected:
     // What the mail program was handed, once it has written it down.
     QUrl Address() {
         if (!Eventually([this] { return FileExists("address", folder_); })) return {};
-        const QUrl address{QString::fromStdString(*folder_.Read("address"))};
+        QUrl address{QString::fromStdString(*folder_.Read("address"))};
         EXPECT_TRUE(folder_.Remove("address"));
         return address;
     }
