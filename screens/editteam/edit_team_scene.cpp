@@ -89,7 +89,9 @@ void EditTeamScene::savePlayer(const QString& name) {
 }
 
 void EditTeamScene::saveTeam(const QString& name, const QString& manager, const QString& coach) {
-    if (name.isEmpty()) return services_.alerts.Tell("You must give the team a name before saving.");
+    // Blanks alone would make a file whose row in the list of teams looks empty.
+    if (name.trimmed().isEmpty())
+        return services_.alerts.Tell("You must give the team a name before saving.");
     TeamRecord team = team_;
     team.TeamInfo.TeamName = name.toStdString();
     team.TeamInfo.ManagerName = manager.toStdString();

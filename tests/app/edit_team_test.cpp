@@ -38,6 +38,12 @@ TEST_F(EditTeamTest, ANewTeamIsEnteredAndSaved) {
         fill Coach: = Bob
         press Save
         see You must give the team a name before saving.
+        press Ok)"));
+    // Nor will blanks do, which no typed step keeps: the team's row in the list of teams would look empty.
+    App().Find("Team Name:")->setProperty("text", "   ");
+    ASSERT_TRUE(Play(R"(
+        press Save
+        see You must give the team a name before saving.
         press Ok
         fill Team Name: = Owls
         wait 1
