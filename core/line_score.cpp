@@ -84,6 +84,14 @@ void ComputeFinalScore(GameRecord& game) {
     game.VisitorScore = RunsOf(game, Side::VISITOR);
 }
 
+Side WinningSide(const GameRecord& game) {
+    return RunsOf(game, Side::HOME) > RunsOf(game, Side::VISITOR) ? Side::HOME : Side::VISITOR;
+}
+
+Side LosingSide(const GameRecord& game) {
+    return RunsOf(game, Side::HOME) < RunsOf(game, Side::VISITOR) ? Side::HOME : Side::VISITOR;
+}
+
 PitchCountLine GetPitcherStats(const GameRecord& game, const PlayerId& pitcher, const LeagueOptions& rules) {
     PitchCountLine line;
     for (const InningRecord& inning : game.Innings) {

@@ -19,6 +19,11 @@ int ErrorsOf(const GameRecord& game, Side side);
 // Stores the sums of the runs as HomeScore and VisitorScore.
 void ComputeFinalScore(GameRecord& game);
 
+// The sides whose pitchers the win and the save, and the loss, go to, by the runs that ComputeRHELOB has
+// stored. In a tie all three go to the visitors.
+Side WinningSide(const GameRecord& game);
+Side LosingSide(const GameRecord& game);
+
 struct PitchCountLine {
     int PC = 0;
     int StrikeOuts = 0;

@@ -1,5 +1,6 @@
 #include "scoring/book/identity.h"
 
+#include "core/line_score.h"
 #include "scoring/book/cursor.h"
 
 namespace tallyvane {
@@ -62,6 +63,17 @@ void RenameInAtBats(GameRecord& game, Side side, Moment from, const auto& rename
                  [&](AtBatRecord& atBat) { ForBatterAndRunner(atBat, rename); });
 }
 
+// The roster, the designated hitter and the lineups of one side.
+void ForEachTeamEntry(MaybeConst<GameRecord> auto& game, Side side, auto visit) {
+    auto& team = TeamOf(game, side);
+    std::ranges::for_each(team.Players, visit);
+    if (team.DH) visit(*team.DH);
+    for (auto& inning : game.Innings) {
+        std::ranges::for_each(FieldingHalf(inning, side).Fielders, visit);
+        std::ranges::for_each(BattingHalf(inning, side).Batters, visit);
+    }
+}
+
 // The turn at bat keeps its slot and its position.
 void GiveTurnTo(LineupEntry& turn, const LineupEntry& player) {
     static_cast<PlayerId&>(turn) = player;
@@ -115,18 +127,25 @@ void ReplaceSwapFielders(GameRecord& game, LineupEntry a, LineupEntry b, bool wi
     });
 }
 
+std::optional<PlayerId> TeammateKnownAs(const GameRecord& game, Side side, const PlayerId& old,
+                                        const PlayerId& renamed) {
+    std::optional<PlayerId> teammate;
+    ForEachTeamEntry(game, side, [&](const PlayerId& player) {
+        if (PlayersEqual(player, renamed) && !PlayersEqual(player, old)) teammate = player;
+    });
+    return teammate;
+}
+
 void RenamePlayer(GameRecord& game, Side side, const PlayerId& old, const PlayerId& renamed) {
     const auto rename = Renaming(old, renamed);
-    TeamRecord& team = TeamOf(game, side);
-    std::ranges::for_each(team.Players, rename);
-    if (team.DH) rename(*team.DH);
-    for (InningRecord& inning : game.Innings) {
-        std::ranges::for_each(FieldingHalf(inning, side).Fielders, rename);
-        std::ranges::for_each(BattingHalf(inning, side).Batters, rename);
-    }
+    ForEachTeamEntry(game, side, rename);
     RenameInAtBats(game, side, Moment{}, rename);
-    for (auto* pitcher : {&game.WinningPitcher, &game.LosingPitcher, &game.SavingPitcher}) {
-        if (*pitcher) rename(**pitcher);
+    // Both teams may have a pitcher of the same name and number.
+    const Side winner = WinningSide(game);
+    for (auto [pitcher, owner] : {std::pair{&game.WinningPitcher, winner},
+                                  {&game.SavingPitcher, winner},
+                                  {&game.LosingPitcher, LosingSide(game)}}) {
+        if (*pitcher && owner == side) rename(**pitcher);
     }
 }
 

@@ -18,7 +18,12 @@ void ReplaceBatter(GameRecord& game, const PlayerId& old, const PlayerId& substi
 void ReplaceSwapFielders(GameRecord& game, LineupEntry a, LineupEntry b, bool withBattingOrder,
                          int lastInning);
 
-// Everywhere in the game.
+// Another player of the side who already goes by the new name and number, and whom a rename would make one
+// with the renamed player for good.
+std::optional<PlayerId> TeammateKnownAs(const GameRecord& game, Side side, const PlayerId& old,
+                                        const PlayerId& renamed);
+
+// Everywhere in the game. Of the pitchers of record, only those of the side.
 void RenamePlayer(GameRecord& game, Side side, const PlayerId& old, const PlayerId& renamed);
 
 }  // namespace tallyvane

@@ -18,11 +18,8 @@ auto& PitcherOfRecord(MaybeConst<GameRecord> auto& game, Decision decision) {
     return decision == Decision::Save ? game.SavingPitcher : game.LosingPitcher;
 }
 
-// In a tie, every decision is offered to the visitors.
 Side SideOf(const GameRecord& game, Decision decision) {
-    const bool home =
-        decision == Decision::Loss ? game.HomeScore < game.VisitorScore : game.HomeScore > game.VisitorScore;
-    return home ? Side::HOME : Side::VISITOR;
+    return decision == Decision::Loss ? LosingSide(game) : WinningSide(game);
 }
 
 std::optional<EndGameDialog::Duration> TimeSinceStart(const GameInfoRecord& info, std::time_t now) {

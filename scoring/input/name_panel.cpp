@@ -51,6 +51,13 @@ void onConfirmName(ScoringState& state, const std::string& name, const std::stri
     if (RenamesPlayer(state.gameMode)) {
         const PlayerId old = PlayerConcerned(state);
         const PlayerId renamed{name, number};
+        if (const auto teammate = TeammateKnownAs(state.currentGame, side, old, renamed)) {
+            // The panel stays, with what was typed, for another name or number.
+            return state.services.alerts.Tell(
+                fmt::format("Sorry, #{} {} is already on this team.  Please give the player another name or "
+                            "number.",
+                            teammate->UniformNumber.Text(), teammate->Name.Text()));
+        }
         if (!PlayersEqual(old, renamed)) {
             RenamePlayer(state.currentGame, side, old, renamed);
             if (state.gameMode == RenameBatter) state.batterLabelIsTight = false;

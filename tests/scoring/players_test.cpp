@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "scoring/book/cursor.h"
+#include "scoring/input/end_game_dialog.h"
 #include "scoring/input/name_panel.h"
 #include "scoring/input/roster.h"
 #include "scoring/view/field_view.h"
@@ -216,6 +217,55 @@ TEST(Renames, ReachEveryRecordOfThePlayerOrTeam) {
     EXPECT_EQ(game.Innings.front().Top.AtBats.front().Fielders.front().Name, "Bo");
     EXPECT_EQ(game.Innings.front().Bottom.AtBats.front().ResponsiblePitcher.Name, "Al");
     EXPECT_EQ(game.Home.TeamInfo.TeamName, "Owls");
+}
+
+TEST(Renames, RefuseTheNameAndNumberOfATeammate) {
+    const std::vector<Case> cases{
+        {"C; Rename Player; name H3 3", "#3 H3"},
+        {"C; Rename Player; name H10 010", "#10 H10"},  // on the bench
+        {"batter; Rename Player; name V2 2", "#2 V2"},
+        {"C; Rename Player; name V3 3", ""},  // of the other team
+        {"C; Rename Player; name H2 02", ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.script);
+        Scorer scorer;
+        const GameRecord before = scorer.Play("start").Game();
+        scorer.Play(row.script);
+        const bool refused = IsNamePanel(scorer.Mode());
+        EXPECT_EQ(refused ? scorer.LastAlert() : "",
+                  row.expected.empty() ? ""
+                                       : "Sorry, " + row.expected +
+                                             " is already on this team.  Please give the player another "
+                                             "name or number.");
+        if (refused) {
+            EXPECT_EQ(scorer.Game(), before);
+        }
+    }
+}
+
+TEST(Renames, ReachOnlyTheTeamsOwnPitchersOfRecord) {
+    // Both teams invent a "Player 1" with the number 1 to pitch, and the hosts win 1-0.
+    const auto decided = [](const std::string& rename) {
+        Scorer scorer({.OutsPerInning = 1});
+        scorer.Open({});
+        const std::string fielders = "field; Auto Fill; Yes; fielders done; batter; 0";
+        scorer.Play(fielders).Do(NewPlayer{{{"Vic", 5}}});
+        scorer.Play("Vic; K; next; Yes; " + fielders).Do(NewPlayer{{{"Hal", 5}}});
+        scorer.Play("Hal; homer");
+        EndGameDialog dialog(scorer.State(), [] {});
+        dialog.EndGameStats(EndGameDialog::Purpose::SAVE_AND_GO_ON);
+        for (const auto decision : {EndGameDialog::Decision::Win, EndGameDialog::Decision::Loss}) {
+            dialog.onDecisionButton(decision);
+            dialog.onPitcherChosen(1);
+        }
+        dialog.onDontSave();
+        const GameRecord& game = scorer.Play(rename).Game();
+        return game.WinningPitcher->Name.Text() + " " + game.LosingPitcher->Name.Text();
+    };
+    EXPECT_EQ(decided("field"), "Player 1 Player 1");
+    EXPECT_EQ(decided("P; Rename Player; name Ace 1"), "Player 1 Ace");
+    EXPECT_EQ(decided("hold prev; P; Rename Player; name Hank 1"), "Hank Player 1");
 }
 
 TEST(Renames, ConcernThePitcherOnTheLabel) {
