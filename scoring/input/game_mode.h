@@ -108,4 +108,12 @@ constexpr bool IsNamePanel(GAME_MODE mode) {
     return mode >= GAME_MODE::RenameFielder && mode <= GAME_MODE::SaveVisitorAs;
 }
 
+// The lists and panels that can open over another mode, and give it back when they go: the menus of the
+// batter button, the Undo button and the tweet switch, the restoration points, and the name panel.
+constexpr bool IsInterlude(GAME_MODE mode) {
+    using enum GAME_MODE;
+    return IsNamePanel(mode) || IsOneOf(mode, SmallListSubBatter, SmallListShowUndoOptions,
+                                        SmallListTweetOptions, ShowRestorePoints);
+}
+
 }  // namespace tallyvane

@@ -22,17 +22,28 @@ bool RosterTakesChoices(const ScoringState& state) {
 }
 
 void CancelPanel(ScoringState& state) {
-    if (IsNamePanel(state.gameMode)) return SetMode(state, GAME_MODE::PlayBall);
+    if (IsNamePanel(state.gameMode)) return EndInterlude(state);
     CloseAddPlayerPanel(state);
 }
 
+// A list that lies over another mode goes when anything outside it is touched, as after a tap beside it.
+void CloseInterludeList(ScoringState& state) {
+    if (IsInterlude(state.gameMode) && IsDismissibleList(state.gameMode)) EndInterlude(state);
+}
+
 void Act(ScoringState& state, Control control) {
-    if (!IsOnShow(state, control) || (StandsAroundField(control) && !FieldControlsAct(state))) return;
+    if (!IsOnShow(state, control)) return;
+    if (StandsAroundField(control)) {
+        if (!FieldControlsAct(state)) return;
+        CloseInterludeList(state);
+    }
     switch (control) {
         case Control::Next: return onNext(state);
         case Control::Prev: return onPrev(state);
         case Control::Undo: return onUndo(state);
-        case Control::Foul: return RecordFoul(state.currentGame, state.services.rules);
+        case Control::Foul:
+            if (TakesPitch(state)) RecordFoul(state.currentGame, state.services.rules);
+            return;
         case Control::Out: return onOutButton(state);
         case Control::BatterButton: return onBatterButton(state);
         case Control::TweetSwitch: return onTweetSwitch(state);
@@ -54,7 +65,9 @@ void Act(ScoringState& state, const ScreenTouch& touch) { onScreenTap(state, tou
 
 void Act(ScoringState& state, const LineScoreTouch& touch) {
     state.highlight.reset();
-    if (FieldControlsAct(state)) statViewListener(state, touch);
+    if (!FieldControlsAct(state)) return;
+    if (touch.phase == TouchPhase::Ended) CloseInterludeList(state);
+    statViewListener(state, touch);
 }
 
 void Act(ScoringState& state, HoldBegins /*hold*/) { state.pressStartTime = state.services.clock.Now(); }

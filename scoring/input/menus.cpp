@@ -34,10 +34,11 @@ Result<> CheckSwap(const GameRecord& game, POSITION first, POSITION second) {
     return {};
 }
 
-// Without a batter the scorer is asked for him instead.
+// Without a batter the scorer is asked for him instead; with one, the mode under the batter menu stays.
 bool RequireBatter(ScoringState& state) {
-    AskForBatterIfMissing(state);
-    return state.gameMode != SetBatter;
+    if (getCurrentAtBat(state.currentGame).Batter) return true;
+    SetMode(state, SetBatter);
+    return false;
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void onConfirmName(ScoringState& state, const std::string& name, const std::stri
     } else {
         SaveTeamUnder(state, side, name);
     }
-    SetMode(state, PlayBall);
+    EndInterlude(state);
 }
 
 }  // namespace tallyvane

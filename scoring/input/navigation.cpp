@@ -56,8 +56,7 @@ void AdvanceHalfInning(ScoringState& state) {
 
     ShowNextHalfInning(game);
     state.batterLabelIsTight = false;
-    if (FirstOpenPosition(state)) return SetMode(state, SetFielders);
-    AskForBatterIfMissing(state);
+    AskForFieldersOrBatter(state);
 }
 
 void PlayOnPastLastOut(ScoringState& state) {

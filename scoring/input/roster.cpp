@@ -141,6 +141,16 @@ void AskForBatterIfMissing(ScoringState& state) {
     SetMode(state, getCurrentAtBat(state.currentGame).Batter ? GAME_MODE::PlayBall : GAME_MODE::SetBatter);
 }
 
+void AskForFieldersIfNoPitcher(ScoringState& state) {
+    const bool pitcher = FielderPresent(getCurrentFielder(state.currentGame, POSITION::Pitcher));
+    SetMode(state, pitcher ? GAME_MODE::PlayBall : GAME_MODE::SetFielders);
+}
+
+void AskForFieldersOrBatter(ScoringState& state) {
+    if (FirstOpenPosition(state)) return SetMode(state, GAME_MODE::SetFielders);
+    AskForBatterIfMissing(state);
+}
+
 bool LineupHasDesignatedHitter(const GameRecord& game) {
     return std::ranges::count(getCurrentHalfInning(game).Batters, POSITION::DesignatedHitter,
                               &LineupEntry::Position) > 0;

@@ -17,6 +17,15 @@ std::optional<POSITION> FirstOpenPosition(const ScoringState& state);
 // Closes any roster; the prompt for the batter follows when the at-bat on show has none, else PlayBall.
 void AskForBatterIfMissing(ScoringState& state);
 
+// The prompt for the fielders when nobody pitches to the at-bat on show, else PlayBall: on taking up a game
+// that may have been left while its fielders were being set. A game whose pitcher was named plays on, as
+// the scorer left it, even with another place open.
+void AskForFieldersIfNoPitcher(ScoringState& state);
+
+// On entering a half: the prompt for the fielders when a place in the field is open, else the prompt for
+// the batter when he is missing, else PlayBall.
+void AskForFieldersOrBatter(ScoringState& state);
+
 // Whether the batting team has its designated hitter in the order, so that "DH ?" has nothing to ask.
 bool LineupHasDesignatedHitter(const GameRecord& game);
 

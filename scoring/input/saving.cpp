@@ -5,6 +5,7 @@
 #include "core/line_score.h"
 #include "core/record_json.h"
 #include "scoring/book/innings.h"
+#include "scoring/input/roster.h"
 
 namespace tallyvane {
 namespace {
@@ -48,7 +49,7 @@ void SetupGame(ScoringState& state, GameSetup setup) {
         game = std::move(*setup.game);
         ResumeGame(game);
         state.removedPositions = game.fielderNameBoxes.value_or(RemovedPositions{});
-        SetMode(state, GAME_MODE::PlayBall);
+        AskForFieldersIfNoPitcher(state);
     } else {
         const Folder& documents = state.services.documents;
         game = NewGame(TeamOrDefault(documents, setup.HomeFileName, Side::HOME),

@@ -5,12 +5,24 @@
 namespace tallyvane {
 
 void SetMode(ScoringState& state, GAME_MODE mode) {
+    if (!IsInterlude(mode)) {
+        state.interrupted = GAME_MODE::PlayBall;
+    } else if (!IsInterlude(state.gameMode)) {
+        // A list that is open is replaced.
+        state.interrupted = IsDismissibleList(state.gameMode) ? GAME_MODE::PlayBall : state.gameMode;
+    }
     state.gameMode = mode;
     state.roster.reset();
 }
 
+void EndInterlude(ScoringState& state) { SetMode(state, state.interrupted); }
+
+GAME_MODE StandingMode(const ScoringState& state) {
+    return IsInterlude(state.gameMode) ? state.interrupted : state.gameMode;
+}
+
 void HideSmallList(ScoringState& state) {
-    if (IsDismissibleList(state.gameMode)) SetMode(state, GAME_MODE::PlayBall);
+    if (IsDismissibleList(state.gameMode)) EndInterlude(state);
 }
 
 void Redraw(ScoringState& state) {

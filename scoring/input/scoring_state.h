@@ -68,6 +68,7 @@ struct ScoringState {
     bool twitterEnabled = false;
 
     GAME_MODE gameMode = GAME_MODE::SetFielders;
+    GAME_MODE interrupted = GAME_MODE::PlayBall;  // the mode under an open interlude
     std::optional<OpenRoster> roster;
 
     // What the mode is about. Each is set on entering a mode that reads it.
@@ -84,8 +85,15 @@ struct ScoringState {
     bool batterLabelIsTight = false;  // "#12,Smith" after stepping to a batter, else "#12, Smith"
 };
 
-// Enters a mode, which ends the present one: its list, prompt or roster goes.
+// Enters a mode, which ends the present one: its list, prompt or roster goes. An interlude keeps the mode
+// that it interrupts.
 void SetMode(ScoringState& state, GAME_MODE mode);
+
+// Back to the mode that an interlude interrupted; PlayBall from any other mode.
+void EndInterlude(ScoringState& state);
+
+// The mode that an open interlude lies over, else the mode itself.
+GAME_MODE StandingMode(const ScoringState& state);
 
 // Closes a pick list or the list of restoration points, if one is open.
 void HideSmallList(ScoringState& state);

@@ -50,9 +50,10 @@ void onUndo(ScoringState& state) {
 void UndoLastEvent(ScoringState& state) {
     if (CanUndoEndOfLineup(state.currentGame)) return OfferUndoEndOfLineup(state);
     const std::optional<ACTIONS> undone = undoAction(getCurrentAtBat(state.currentGame));
-    if (undone && (IsOneOf(*undone, ACTIONS::anOnBase, ACTIONS::anOut) || IsAskingAboutAtBatOnShow(state))) {
+    // The prompt for the fielders or the batter asks about no play, and stands.
+    if (!undone || IsSettingUp(state.gameMode)) return;
+    if (IsOneOf(*undone, ACTIONS::anOnBase, ACTIONS::anOut) || IsAskingAboutAtBatOnShow(state))
         SetMode(state, PlayBall);
-    }
 }
 
 void onCreateRestorationPoint(ScoringState& state) {
@@ -62,12 +63,12 @@ void onCreateRestorationPoint(ScoringState& state) {
 }
 
 void onRestorePointChosen(ScoringState& state, int row) {
-    SetMode(state, PlayBall);
-    if (std::optional<GameRecord> game = state.restorePoints.Restore(row)) {
-        state.currentGame = std::move(*game);
-        ResumeGame(state.currentGame);
-        state.batterLabelIsTight = false;
-    }
+    std::optional<GameRecord> game = state.restorePoints.Restore(row);
+    if (!game) return EndInterlude(state);
+    state.currentGame = std::move(*game);
+    ResumeGame(state.currentGame);
+    state.batterLabelIsTight = false;
+    AskForFieldersIfNoPitcher(state);
 }
 
 }  // namespace tallyvane

@@ -51,7 +51,7 @@ void ScoringMenu::SetShown(bool shown, bool fades) {
 }
 
 bool ScoringMenu::MakeWayForReport() {
-    if (IsSettingUp(state_.gameMode)) {
+    if (IsSettingUp(StandingMode(state_))) {
         state_.services.alerts.Tell("Please complete the current task and try again.");
         return false;
     }

@@ -29,8 +29,11 @@ Result<> GameWatch::operator()() {
     if (visit_ != scene) {
         visit_ = scene;
         rules_ = WidenedToFit(state.services.rules, state.currentGame);
+        // The game may be another one, or an older state of the same.
+        setUp_ = {};
     }
-    return CheckInvariants(state.currentGame, rules_);
+    if (Result<> checked = CheckInvariants(state.currentGame, rules_); !checked) return checked;
+    return setUp_(state);
 }
 
 }  // namespace tallyvane

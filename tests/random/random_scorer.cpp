@@ -194,8 +194,12 @@ void RandomScorer::StepTowardsPlayBall() {
         if (IsOnShow(state, control)) return scorer_.Press(control);
     }
     if (dialog_->IsOpen()) return dialog_->onDontSave();
-    if (mode == SetBatter && !state.roster) return scorer_.Press(Control::BatterButton);
-    if (mode == SetBatter) return scorer_.Do(RosterRow{ListedPlayers(state).empty() ? 0 : 1});
+    // With the order closed, the batter button offers the batter menu, which a tap beside it gives back.
+    const bool wantsBatter = StandingMode(state) == SetBatter;
+    if (wantsBatter && mode == SmallListSubBatter) return scorer_.Do(ListRow{1});
+    if (wantsBatter && !state.roster) return scorer_.Press(Control::BatterButton);
+    if (state.roster && IsOneOf(mode, SetBatter, GetSubBatter) && !getCurrentAtBat(state.currentGame).Batter)
+        return scorer_.Do(RosterRow{ListedPlayers(state).empty() ? 0 : 1});
     if (mode == SelectMultiOutRunner) return scorer_.Do(ListRow{1});
     if (IsRunnerPrompt(mode)) return TapAnyBase();
     if (IsSwapPrompt(mode)) return scorer_.Press(Control::Undo);

@@ -10,6 +10,7 @@
 #include "tests/random/game_checks.h"
 #include "tests/random/random_scorer.h"
 #include "tests/support/require.h"
+#include "tests/support/set_up_watch.h"
 
 namespace tallyvane {
 namespace {
@@ -51,30 +52,32 @@ void CheckFiles(Scorer& scorer) {
     WriteReports(copy, scorer, {Side::HOME, Side::VISITOR, Side::BOTH});
 }
 
-void CountStep(RandomScorer& random, Tally& tally) {
+void CountStep(RandomScorer& random, SetUpWatch& watch, Tally& tally) {
     const ScoringState& state = random.Screen().State();
     CheckMode(state);
+    Require(watch(state));
     if (++tally.steps % 5 == 0) DeriveViews(state);
     tally.modes.set(static_cast<std::size_t>(state.gameMode));
     tally.deepestInning = std::max(tally.deepestInning, state.currentGame.DisplayInningIndex);
 }
 
-void ReturnToPlayBall(RandomScorer& random, Tally& tally) {
+void ReturnToPlayBall(RandomScorer& random, SetUpWatch& watch, Tally& tally) {
     for (int step = 0; !random.IsAtPlayBall(); ++step) {
         Require(step < kMostStepsToPlayBall, "there is no way back to PlayBall");
         random.StepTowardsPlayBall();
-        CountStep(random, tally);
+        CountStep(random, watch, tally);
     }
 }
 
 void PlayGame(std::uint32_t seed, long lastStep, Tally& tally) {
     RandomScorer random(seed);
+    SetUpWatch watch;
     // Short games are cheap, and their lineups are still in the making, where most can go wrong.
     const int length = random.Between(1, random.OneIn(8) ? 4000 : 1000);
     for (int step = 0; step < length && tally.steps < lastStep; ++step) {
         random.Step();
-        CountStep(random, tally);
-        if (random.OneIn(100)) ReturnToPlayBall(random, tally);
+        CountStep(random, watch, tally);
+        if (random.OneIn(100)) ReturnToPlayBall(random, watch, tally);
         if (random.OneIn(1500)) {
             CheckFiles(random.Screen());
             ++tally.reports;

@@ -8,6 +8,9 @@ using enum GAME_MODE;
 // The bottom of the 1st, at "Select Batter Button".
 const std::string kNoBatterYet = "hold next; field; Auto Fill; Yes; fielders done; ";
 
+// The bottom of the 1st, at "Tap Screen to Set Fielders".
+const std::string kNoFieldersYet = "K; up; K; up; K; next; Yes; ";
+
 TEST(Innings, NextAndPrevMoveThroughTheGame) {
     ExpectCases(Display, {
                              {"K; next", "T1.2 slot 2 nobody" + Asking(SetBatter) + " roster"},
@@ -80,6 +83,60 @@ TEST(Innings, AMoveEndsTheOpenListOrPrompt) {
                     {"side out; single; runner 1; delete; Yes", "T1.3 slot 3 V3"},
                     {"SS; Sub Fielder; hold undo; tweet; batter; hold Hosts; next; field", "T1.1 slot 1 V1"},
                 });
+}
+
+TEST(Innings, APromptStandsUnderTheListsAndPanelsThatLieOverIt) {
+    const std::string fielders = "B1.1 slot 1 nobody" + Asking(SetFielders);
+    const std::string batter = "B1.1 slot 1 nobody" + Asking(SetBatter);
+    ExpectCases(
+        Display,
+        {
+            {kNoFieldersYet + "tweet; tweet; field", fielders},
+            {kNoFieldersYet + "tweet; tweet; Turn Tweets Off", fielders},
+            {kNoFieldersYet + "tweet; tweet; Tweet Current Screen Now", fielders},
+            {kNoFieldersYet + "hold undo; field", fielders},
+            {kNoFieldersYet + "hold undo; Undo Last Event for this AtBat", fielders},
+            {kNoFieldersYet + "hold undo; Create Restoration Point", fielders},
+            {kNoFieldersYet + "hold undo; Restore Game to Before ...; field", fielders},
+            {kNoFieldersYet + "hold Visitors; name Guests", fielders},
+            {kNoFieldersYet + "hold undo; hold Hosts; cancel", fielders},
+            {kNoFieldersYet + "tweet; tweet; next", fielders},
+            {kNoFieldersYet + "tweet; tweet; batter", fielders},
+            {kNoFieldersYet + "hold undo; prev", fielders},
+            {kNoFieldersYet + "hold undo; undo", fielders},
+            {kNoBatterYet + "tweet; tweet; field", batter},
+            {kNoBatterYet + "hold undo; Create Restoration Point", batter},
+            {kNoBatterYet + "hold Hosts; name Owls", batter},
+            {kNoBatterYet + "hold undo; next", batter},
+            {kNoBatterYet + "tweet; tweet; batter; field", batter},
+            // The lists and panels over a play that is being entered give it back as well.
+            {"first; Single; batter; Add RBI to this AtBat", "T1.1 slot 1 V1" + Asking(GetHitTo)},
+            {"first; Single; batter; Rename Player; name Vin 1", "T1.1 slot 1 Vin" + Asking(GetHitTo)},
+            {"walk; up; single; hold undo; Create Restoration Point",
+             "T1.2 slot 2 V2" + Asking(UpdateRunner)},
+            {"walk; up; out; GroundOut; tweet; tweet; Turn Tweets Off",
+             "T1.2 slot 2 V2" + Asking(GetOutFielders)},
+        });
+}
+
+TEST(Innings, NoPitchIsTakenWithoutAPitcherWhileTheFieldersAreBeingSet) {
+    const std::string unnamed = kNoFieldersYet + "field; fielders done; batter; H1; ";
+    ExpectCases(Display, {
+                             {unnamed + "reopen", "B1.1 slot 1 H1" + Asking(SetFielders)},
+                             {unnamed + "K; reopen; undo", "B1.1 slot 1 H1" + Asking(SetFielders)},
+                             {unnamed + "K; reopen; hold undo; Undo Last Event for this AtBat",
+                              "B1.1 slot 1 H1" + Asking(SetFielders)},
+                             // A half whose pitcher was named is taken up as it was left.
+                             {kNoBatterYet + "batter; H1; reopen", "B1.1 slot 1 H1"},
+                             {unnamed + "hold undo; Create Restoration Point; hold undo; Restore Game to "
+                                        "Before ...; 1",
+                              "B1.1 slot 1 H1" + Asking(SetFielders)},
+                         });
+    ExpectCases(Half, {
+                          {unnamed + "reopen; strike; ball; foul", "H1"},
+                          {unnamed + "reopen; field; V1; fielders done; strike", "H1 0-1"},
+                          {unnamed + "strike", "H1 0-1"},
+                      });
 }
 
 TEST(Innings, TheEndOfALineupIsUndoneOnlyWhileNothingFollowsIt) {

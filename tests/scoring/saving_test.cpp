@@ -193,6 +193,18 @@ TEST_F(Saving, ANameThatNoFileCanHaveIsRefusedWithWhatIsWrongWithIt) {
     EXPECT_FALSE(Holds("   .gam") || Holds("   .tem"));
 }
 
+TEST_F(Saving, TheDialogLeavesThePromptForTheFieldersAsItWas) {
+    scorer.Play("tweet; tweet");
+    dialog.EndGameStats(SAVE_AND_GO_ON);
+    EXPECT_EQ(scorer.Mode(), GAME_MODE::SetFielders);
+    dialog.onSaveTeamAs(Side::HOME);
+    EXPECT_EQ(scorer.Play("name Hosts; Yes").Mode(), GAME_MODE::SetFielders);
+    dialog.onSaveTeamAs(Side::VISITOR);
+    EXPECT_EQ(scorer.Play("cancel").Mode(), GAME_MODE::SetFielders);
+    dialog.onDontSave();
+    EXPECT_EQ(scorer.Mode(), GAME_MODE::SetFielders);
+}
+
 TEST_F(Saving, ATeamIsWrittenUnderTheNameThatWasAskedAbout) {
     const auto saveVisitorsAs = [&](const std::string& steps) {
         dialog.onSaveTeamAs(Side::VISITOR);
