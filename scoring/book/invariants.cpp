@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include "scoring/book/cursor.h"
+#include "scoring/book/innings.h"
 
 namespace tallyvane {
 namespace {
@@ -74,6 +77,33 @@ Result<> CheckHalf(const HalfInningRecord& half, const LeagueOptions& rules) {
     return {};
 }
 
+// Each at-bat of the game in turn, with the display on it while it is visited.
+void ForEachAtBatOnShow(GameRecord& game, auto visit) {
+    auto cursor = std::tie(game.DisplayInningIndex, game.TopHalf, game.DisplayAtBatIndex);
+    const std::tuple<int, bool, int> kept = cursor;
+    for (int inning = 1; inning <= Count(game.Innings); ++inning) {
+        for (const bool topHalf : {true, false}) {
+            const int atBats = Count(HalfOf(Nth(game.Innings, inning), topHalf).AtBats);
+            for (int atBat = 1; atBat <= atBats; ++atBat) {
+                cursor = std::tuple(inning, topHalf, atBat);
+                visit(getCurrentAtBat(game));
+            }
+        }
+    }
+    cursor = kept;
+}
+
+void MendPitchers(GameRecord& game, AtBatRecord& atBat) {
+    if (!atBat.Pitchers.front().Pitcher) {
+        const FielderRef onMound = RefTo(getCurrentFielder(game, POSITION::Pitcher));
+        atBat.Pitchers.front().Pitcher = onMound;
+        if (atBat.ResponsiblePitcher == FielderRef{}) atBat.ResponsiblePitcher = onMound;
+    }
+    for (PitcherSlot& slot : atBat.Pitchers) {
+        if (slot.HighestEvent > atBat.ActionCount) slot.HighestEvent = atBat.ActionCount;
+    }
+}
+
 }  // namespace
 
 Result<> CheckInvariants(const GameRecord& game, const LeagueOptions& rules) {
@@ -90,6 +120,26 @@ Result<> CheckInvariants(const GameRecord& game, const LeagueOptions& rules) {
         }
     }
     return {};
+}
+
+LeagueOptions WidenedToFit(LeagueOptions rules, const GameRecord& game) {
+    for (const InningRecord& inning : game.Innings) {
+        for (const HalfInningRecord* half : {&inning.Top, &inning.Bottom}) {
+            for (const AtBatRecord& atBat : half->AtBats) {
+                rules.StrikesPerOut = std::max(rules.StrikesPerOut, atBat.Strikes + 1);
+                rules.BallsPerWalk = std::max(rules.BallsPerWalk, atBat.Balls + 1);
+            }
+        }
+    }
+    return rules;
+}
+
+std::optional<GameRecord> MendedGame(GameRecord game, const LeagueOptions& rules) {
+    ForEachAtBatOnShow(game, [&game](AtBatRecord& atBat) { MendPitchers(game, atBat); });
+    GameRecord takenUp = game;
+    ResumeGame(takenUp);
+    if (!CheckInvariants(takenUp, WidenedToFit(rules, takenUp))) return std::nullopt;
+    return game;
 }
 
 }  // namespace tallyvane

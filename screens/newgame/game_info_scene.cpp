@@ -6,8 +6,10 @@
 
 #include "core/one_based.h"
 #include "core/record_json.h"
+#include "core/settings.h"
 #include "platform/alerts.h"
 #include "platform/clock.h"
+#include "scoring/book/invariants.h"
 #include "screens/qt_text.h"
 #include "screens/scene_parameters.h"
 
@@ -62,7 +64,8 @@ GameInfoScene::GameInfoScene(const Services& services) : Scene(services) {
     parameters.GameInfo.reset();
     parameters.game.reset();
     if (!parameters.newGame) {
-        parameters.game = ReadGame(parameters.gameFileName, services.documents);
+        if (std::optional<GameRecord> read = ReadGame(parameters.gameFileName, services.documents))
+            parameters.game = MendedGame(std::move(*read), services.settings.gLeagueOptions);
         if (!parameters.game) {
             services.alerts.Tell("Unable to open this game file.  It may be corrupt ?");
             GoTo(SceneName::index);

@@ -4,6 +4,7 @@
 #include "core/record_json.h"
 #include "screens/scene_parameters.h"
 #include "tests/app/app_test.h"
+#include "tests/driver/game_watch.h"
 
 namespace tallyvane {
 namespace {
@@ -147,6 +148,27 @@ TEST_F(GameDetailsTest, AGameLookedAtEarlierNeverStandsInForAnother) {
 
     ASSERT_TRUE(documents.Write("Saved.gam", R"({"Home": )"));
     EXPECT_TRUE(Play("press Games\nwait 1\npress Saved...\n" + refused));
+}
+
+TEST_F(GameDetailsTest, ADamagedGameIsMendedOrRefused) {
+    using Damage = void (*)(HalfInningRecord&);
+    const std::pair<Damage, std::string> cases[] = {
+        // An at-bat that names no pitcher faces the one on the mound.
+        {[](HalfInningRecord& half) { half.AtBats.insert(half.AtBats.begin() + 1, AtBatRecord{}); },
+         "press Start\nsee Menu"},
+        {[](HalfInningRecord& half) { half.Batters.at(1).BattingOrder = 1; },
+         "see Unable to open this game file.  It may be corrupt ?\npress Ok\nsee Help"},
+    };
+    const GameRecord sample = *DecodeGame(*App().Parts().resources.Read("Sample.gam"));
+    for (const auto& [damage, script] : cases) {
+        SCOPED_TRACE(script);
+        GameRecord game = sample;
+        damage(game.Innings.front().Top);
+        ASSERT_TRUE(documents.Write("Damaged.gam", EncodeGame(game)));
+        App().CheckAfterEachStep(GameWatch(App()));
+        EXPECT_TRUE(Play("press Games\nwait 1\npress Damaged...\n" + script));
+        Kill();
+    }
 }
 
 }  // namespace

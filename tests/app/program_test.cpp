@@ -3,8 +3,10 @@
 #include <csignal>
 
 #include "core/record_json.h"
+#include "scoring/book/cursor.h"
 #include "screens/qt_text.h"
 #include "tests/app/app_test.h"
+#include "tests/driver/game_watch.h"
 
 namespace tallyvane {
 namespace {
@@ -87,12 +89,15 @@ TEST_F(ProgramTest, ReplayNamesTheLineThatFailedAndSendsNoExitEvent) {
     EXPECT_TRUE(FileExists(kSettingsFile, documents));
 }
 
-TEST_F(ProgramTest, ReplayFailsOnABrokenInvariant) {
-    GameRecord game = DecodeGame(*App().Parts().resources.Read("Sample.gam")).value();
-    game.Innings[0].Top.AtBats[0].Pitchers.front().Pitcher.reset();
-    ASSERT_TRUE(documents.Write("Sample.gam", EncodeGame(game)));
-    EXPECT_EQ(Replay("press Games\nwait 1\npress Sample...\npress Start"), 1);
-    EXPECT_THAT(program.readAllStandardError().toStdString(), HasSubstr("there is no pitcher"));
+// A damaged file is mended or refused on opening, so only a fault of the app itself can break an
+// invariant. Here one is broken behind the app's back, under the watch that a replay keeps.
+TEST_F(ProgramTest, TheWatchOfAReplayNamesABrokenInvariant) {
+    ASSERT_TRUE(Play("press Games\nwait 1\npress Sample...\npress Start"));
+    GameWatch watch(App());
+    ASSERT_TRUE(watch());
+    auto& state = const_cast<ScoringState&>(ScoringSceneOf(App())->State());
+    getCurrentAtBat(state.currentGame).Pitchers.front().Pitcher.reset();
+    EXPECT_THAT(watch().Reason(), HasSubstr("there is no pitcher"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "scoring/book/action_log.h"
 #include "scoring/book/cursor.h"
 #include "scoring/book/innings.h"
+#include "scoring/book/invariants.h"
 #include "scoring/view/spray_chart.h"
 #include "tests/random/game_checks.h"
 #include "tests/random/random_scorer.h"
@@ -100,9 +101,11 @@ Settings StartWith(std::string_view name, std::string_view file) {
 }  // namespace
 
 bool TryGame(std::string_view file) {
-    const std::optional<GameRecord> game = DecodeGame(file);
-    if (!game) return false;
-    RequireReadsBack(*game);
+    const std::optional<GameRecord> read = DecodeGame(file);
+    if (!read) return false;
+    RequireReadsBack(*read);
+    // The app takes up the game as mended; one that it refuses is still scored on, to be safe.
+    const std::optional<GameRecord> game = MendedGame(*read, {}).value_or(*read);
 
     RandomScorer random(SeedFor(file));
     Scorer& scorer = random.Screen();

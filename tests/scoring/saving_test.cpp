@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/record_json.h"
+#include "scoring/book/invariants.h"
 #include "scoring/input/end_game_dialog.h"
 #include "tests/scoring/cases.h"
 
@@ -222,6 +223,49 @@ TEST_F(Saving, ATeamIsWrittenUnderTheNameThatWasAskedAbout) {
     saveVisitorsAs("Hosts; Yes");
     EXPECT_EQ(teamInFile(), "Visitors");
     EXPECT_TRUE(dialog.IsOpen());
+}
+
+// Damage that the app never writes: what can be told is mended, the rest is refused. The game holds
+// V1 and V2, each struck out by H1, and V3 at the plate.
+TEST(DamagedGames, AreMendedOrRefused) {
+    using Damage = std::function<void(HalfInningRecord&)>;
+    const auto pitcherOf = [](int atBat) {
+        return [atBat](const GameRecord& game) {
+            const AtBatRecord& record = Nth(game.Innings.front().Top.AtBats, atBat);
+            return record.Pitchers.front().Pitcher.value_or(FielderRef{}).Name.Text() + " for " +
+                   record.ResponsiblePitcher.Name.Text();
+        };
+    };
+    const std::function<std::string(const GameRecord&)> firstStretch = [](const GameRecord& game) {
+        return std::to_string(
+            game.Innings.front().Top.AtBats.front().Pitchers.front().HighestEvent.value_or(-1));
+    };
+    const std::tuple<const char*, Damage, std::function<std::string(const GameRecord&)>, std::string>
+        cases[] = {
+            {"an empty at-bat in the middle of the half",
+             [](HalfInningRecord& half) { half.AtBats.insert(half.AtBats.begin() + 1, AtBatRecord{}); },
+             pitcherOf(2), "H1 for H1"},
+            {"an at-bat that has lost its pitcher",
+             [](HalfInningRecord& half) { half.AtBats.front().Pitchers.front().Pitcher.reset(); },
+             pitcherOf(1), "H1 for H1"},
+            {"a pitcher whose stretch ends beyond the log",
+             [](HalfInningRecord& half) { half.AtBats.front().Pitchers.front().HighestEvent = 30; },
+             firstStretch, "4"},
+            {"a count under longer rules", [](HalfInningRecord& half) { half.AtBats.back().Strikes = 5; },
+             pitcherOf(3), "H1 for H1"},
+            {"a batting slot with two holders",
+             [](HalfInningRecord& half) { half.Batters.at(1).BattingOrder = 1; }, pitcherOf(1), "refused"},
+            {"a run without home plate", [](HalfInningRecord& half) { half.AtBats.front().Score = true; },
+             pitcherOf(1), "refused"},
+        };
+    for (const auto& [damage, apply, look, expected] : cases) {
+        SCOPED_TRACE(damage);
+        Scorer scorer;
+        GameRecord game = scorer.Play("start; K; up; K; up").Game();
+        apply(game.Innings.front().Top);
+        const std::optional<GameRecord> mended = MendedGame(DecodeGame(EncodeGame(game)).value(), {});
+        EXPECT_EQ(mended ? look(*mended) : "refused", expected);
+    }
 }
 
 }  // namespace

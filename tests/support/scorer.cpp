@@ -136,6 +136,11 @@ void Scorer::Reopen() {
     std::optional<GameRecord> game = ReadGame("Game.gam", documents);
     Require(game.has_value(), "the saved game does not load");
     Require(!checksGame || game == Game(), "the game does not read back as it was written");
+    // A game that the scorer has damaged on purpose is taken up as it is, to see that nothing breaks.
+    if (checksGame) {
+        game = MendedGame(std::move(*game), rules);
+        Require(game.has_value(), "the saved game is refused as damaged");
+    }
     Open({.game = std::move(game), .GameInfo = Game().GameInfo});
 }
 
