@@ -38,6 +38,15 @@ std::optional<POSITION> PositionHit(const ScoringState& state, Point point, POSI
     return std::nullopt;
 }
 
+std::optional<int> RunnerHit(const ScoringState& state, Point point, double widest) {
+    for (int base = 1; base <= Count(runnerLabels); ++base) {
+        if (HitsLabel(state, Nth(runnerLabels, base), RunnerLabelText(state.currentGame, base), point,
+                      widest))
+            return base;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 PlayerId LabelledFielder(const GameRecord& game, POSITION position) {
@@ -60,16 +69,16 @@ std::optional<int> CountBoxAt(Point point) { return FirstHit(countBoxes, point);
 
 std::optional<int> BaseAt(Point point) { return FirstHit(baseTargets, point); }
 
-std::optional<int> RunnerLabelAt(const ScoringState& state, Point point) {
-    for (int base = 1; base <= Count(runnerLabels); ++base) {
-        if (HitsLabel(state, Nth(runnerLabels, base), RunnerLabelText(state.currentGame, base), point))
-            return base;
-    }
-    return std::nullopt;
+std::optional<int> RunnerLabelAt(const ScoringState& state, Point point, LabelReach reach) {
+    if (const auto shown = RunnerHit(state, point, kWidestLabel); shown || reach == LabelReach::Shown)
+        return shown;
+    return RunnerHit(state, point, kContentWidth);
 }
 
-std::optional<POSITION> PositionLabelAt(const ScoringState& state, Point point, POSITION last) {
-    if (const auto shown = PositionHit(state, point, last, kWidestLabel)) return shown;
+std::optional<POSITION> PositionLabelAt(const ScoringState& state, Point point, LabelReach reach,
+                                        POSITION last) {
+    if (const auto shown = PositionHit(state, point, last, kWidestLabel); shown || reach == LabelReach::Shown)
+        return shown;
     return PositionHit(state, point, last, kContentWidth);
 }
 

@@ -53,8 +53,8 @@ inline constexpr Box earnedRunArea{fieldLeft, 42, 35, 20};
 // A label is placed by the middle of its top edge.
 inline constexpr double kLabelTypeSize = 8;
 
-// A longer text is shown shortened. Its full width still takes the touches that no other position's label
-// does.
+// A longer text is shown shortened. The rest of it is not seen, but still takes the touches that nothing
+// shown there takes.
 inline constexpr double kWidestLabel = 72;
 
 // Pitcher to designated hitter.
@@ -88,11 +88,15 @@ std::string RunnerLabelText(const GameRecord& game, int base);
 // What a touch hits. Boxes and bases count from 1.
 std::optional<int> CountBoxAt(Point point);
 std::optional<int> BaseAt(Point point);
-std::optional<int> RunnerLabelAt(const ScoringState& state, Point point);
+
+// What of a label takes a touch: what it shows, or its whole text, of which a shown part comes first.
+enum class LabelReach { Shown, WholeText };
+
+std::optional<int> RunnerLabelAt(const ScoringState& state, Point point, LabelReach reach);
 
 // Position labels can overlap, and each lies over those that come after it: the touch names the one on top,
 // among the labels from the pitcher's up to the given one.
-std::optional<POSITION> PositionLabelAt(const ScoringState& state, Point point,
+std::optional<POSITION> PositionLabelAt(const ScoringState& state, Point point, LabelReach reach,
                                         POSITION last = POSITION::DesignatedHitter);
 
 // The line score, in the content of its strip: the team names, then a column for each inning.

@@ -203,6 +203,30 @@ TEST(Plays, NameTheFielderOnTopOfOverlappingLabels) {
     }
 }
 
+TEST(Plays, LeaveABaseOrARunnerToTheTouchOnItThoughALongNameLiesUnderIt) {
+    // Each long name is shown shortened; the rest of it lies over first and third base, the runner on second,
+    // or second base.
+    const std::string fielded = "field; Auto Fill; Yes; fielders done; batter; V1; ";
+    const std::string longPitcher = "P; Rename Player; name Throneberry-Christopherson 1; ";
+    const std::string longShortFielder =
+        "SF; Assign Fielder to Position; H10; fielders done; SF; Rename Player; "
+        "name Bartholomew-Smythe-Jones 10; ";
+    const std::string longRunner = "batter; Rename Player; name Maximilian-Bartholomew-Throneberry 1; ";
+    for (const Case& row : std::vector<Case>{
+             {longPitcher + "tap 370 190", Asking(GAME_MODE::SmallListSingle)},
+             {longPitcher + "tap 280 192", Asking(GAME_MODE::SmallListTriple)},
+             {longPitcher + "tap 375 182", Asking(GAME_MODE::SmallListSubFielder)},
+             {longShortFielder + "double; up; tap 332 118", Asking(GAME_MODE::SmallListUpdateRunner)},
+             {longShortFielder + "tap 340 112", Asking(GAME_MODE::SmallListSubFielder)},
+             {longRunner + "single; up; tap 330 160", Asking(GAME_MODE::SmallListDouble)},
+             {longRunner + "single; up; tap 345 165", Asking(GAME_MODE::SmallListUpdateRunner)},
+         }) {
+        Scorer scorer;
+        scorer.Play(fielded + row.script);
+        EXPECT_EQ(Asking(scorer.Mode()), row.expected) << row.script;
+    }
+}
+
 TEST(Plays, AreCorrectedByHand) {
     const std::string rbi = "batter; Add RBI to this AtBat; ";
     ExpectCases(Half, {
