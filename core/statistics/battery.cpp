@@ -129,11 +129,15 @@ private:
     }
 
     void CountOnBase(PitcherStatsRecord& pitcher) const {
+        using enum BATTER_ON_BASE;
         const BATTER_ON_BASE way = atBat_.OnBaseType;
         if (IsHit(way)) ++pitcher.HitsAllowed;
         CountHit(pitcher, way);
-        if (way == BATTER_ON_BASE::HitByPitch) ++pitcher.BattersHit;
-        if (way == BATTER_ON_BASE::DroppedThirdStrikeWildPitch) ++pitcher.WildPitches;
+        if (way == HitByPitch) ++pitcher.BattersHit;
+        if (way == DroppedThirdStrikeWildPitch) ++pitcher.WildPitches;
+        // A sacrifice on which the batter is safe counts against the pitcher as one on which he is out.
+        if (way == SacFlyError) ++pitcher.SacrificeFlies;
+        if (IsOneOf(way, SacrificeWithError, SacrificeFieldersChoice, SacHitError)) ++pitcher.SacrificeBunts;
     }
 
     void CountOnBaseForCatcher() {

@@ -93,6 +93,38 @@ TEST(BattingStatistics, EachResultRaisesItsCountersForBatterAndPitcher) {
     }
 }
 
+TEST(BattingStatistics, ASacrificeCountsAgainstThePitcherAsItCountsForTheBatter) {
+    // Sacrifices of other kinds than flies, then flies.
+    struct Case {
+        BATTER_ON_BASE way;
+        PLAYER_OUT out;
+        int others, flies;
+    };
+    for (const Case& c : std::vector<Case>{
+             {SacrificeWithError, NotOut, 1, 0},
+             {SacrificeFieldersChoice, NotOut, 1, 0},
+             {SacHitError, NotOut, 1, 0},
+             {SacFlyError, NotOut, 0, 1},
+             {NotOnBase, Sacrifice, 1, 0},
+             {NotOnBase, SacrificeBunt, 1, 0},
+             {NotOnBase, SacrificeFly, 0, 1},
+             {SacHitError, ForcedOut, 1, 0},
+         }) {
+        SCOPED_TRACE(std::string(NameOf(c.way)) + " " + std::string(NameOf(c.out)));
+        GameBuilder builder;
+        builder.Up();
+        if (c.way != NotOnBase) builder.Reaches(c.way);
+        if (c.out != NotOut) builder.Out(c.out);
+
+        const Player batter = ParseGame(builder.game, VISITOR, {}).GeneralStats.at(0);
+        EXPECT_THAT(std::vector({batter.Sacrifice + batter.SacrificeBunts, batter.SacrificeFlies}),
+                    ElementsAre(c.others, c.flies));
+        EXPECT_THAT(Figures(ParseGame(builder.game, HOME, {}).PitcherStats.at(0), &Pitcher::SacrificeBunts,
+                            &Pitcher::SacrificeFlies),
+                    ElementsAre(c.others, c.flies));
+    }
+}
+
 TEST_F(Statistics, APinchRunnerGetsWhatHappensOnTheBasesAndOnlyTheInningThatHeEntered) {
     Up().Reaches(Single).Up().PinchRunner(1, {"Speedy", 30});
     Advances(1, StolenBase).Advances(1, DoubleSteal).Advances(1, WildPitch);

@@ -162,7 +162,7 @@ TEST_F(StatsReport, ASacrificeOnWhichTheBatterIsSafeIsExportedAsOne) {
         for (const std::string& field : Split(Filled(header, *line, separator), ' ')) {
             const std::string name = field.substr(0, field.find('='));
             if (IsOneOf(name, "OAB", "S", "BS", "SF", "E", "AtBats", "SacrificeBunt", "SacrificeFly",
-                        "Errors"))
+                        "Errors", "SacrificeFlyPitcher", "SacrificeBuntPitcher"))
                 kept += (kept.empty() ? "" : " ") + field;
         }
         return kept;
@@ -176,6 +176,8 @@ TEST_F(StatsReport, ASacrificeOnWhichTheBatterIsSafeIsExportedAsOne) {
     EXPECT_EQ(figures(maxPreps, kMaxPrepsHeader, '|', "1|"), "") << "the service has no column for the kind";
     EXPECT_EQ(figures(maxPreps, kMaxPrepsHeader, '|', "2|"), "SacrificeBunt=1");
     EXPECT_EQ(figures(maxPreps, kMaxPrepsHeader, '|', "3|"), "SacrificeFly=1");
+    EXPECT_EQ(figures(File("_mpH.txt"), kMaxPrepsHeader, '|', "1|"),
+              "Errors=1 SacrificeFlyPitcher=1 SacrificeBuntPitcher=2");
 }
 
 TEST_F(StatsReport, ThePageHasItsSectionsAndTheBoxScore) {
