@@ -72,6 +72,12 @@ auto& FieldingHalf(MaybeConst<InningRecord> auto& inning, Side side) {
 // At-bats
 
 inline bool HasResult(const AtBatRecord& atBat) { return atBat.OnBase || atBat.Out; }
+// A runner whom the tie-breaker rule puts on base has not come to bat.
+inline bool IsPlacedRunner(const AtBatRecord& atBat) {
+    return atBat.OnBaseType == BATTER_ON_BASE::TieBreakerRule;
+}
+// The batter faced the pitcher to the end of his turn.
+inline bool CameToBat(const AtBatRecord& atBat) { return HasResult(atBat) && !IsPlacedRunner(atBat); }
 inline bool IsRunnerOnBase(const AtBatRecord& atBat) { return atBat.OnBase && !atBat.Out && !atBat.Score; }
 inline bool ScoredARun(const AtBatRecord& atBat) {
     return atBat.Score && atBat.HighestSafeBase == kHomePlate;

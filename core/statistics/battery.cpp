@@ -77,7 +77,7 @@ private:
         const FielderRef* charged = PitcherToCharge();
         if (!charged) return;
         PitcherStatsRecord& pitcher = stats_.Pitcher(*charged);
-        if (HasResult(atBat_)) ++pitcher.BattersFaced;
+        if (CameToBat(atBat_)) ++pitcher.BattersFaced;
         if (IsOfficialAtBat(atBat_)) ++pitcher.OfficialAtBatsAllowed;
         if (ScoredARun(atBat_)) ++pitcher.RunsAllowed;
         if (ScoredARun(atBat_) && atBat_.EarnedRun) ++pitcher.EarnedRuns;
@@ -105,6 +105,7 @@ private:
 
     void CountFirstPitch(PitcherStatsRecord& pitcher, Stretch stretch) const {
         using enum ACTIONS;
+        if (IsPlacedRunner(atBat_)) return;  // he was put on base, and no pitch was thrown to him
         const bool freePass = IsWalk(atBat_.OnBaseType) || atBat_.OnBaseType == BATTER_ON_BASE::HitByPitch;
         for (int n = stretch.first; n <= stretch.last; ++n) {
             const ACTIONS action = Nth(atBat_.Actions, n).Action;

@@ -91,9 +91,7 @@ void CountKind(Player& player, const Table& counters, Kind kind) {
 
 void CountBatter(Player& batter, const AtBatRecord& atBat) {
     const BATTER_ON_BASE way = atBat.OnBaseType;
-    if (HasResult(atBat) && atBat.ActionCount > 0 && way != BATTER_ON_BASE::TieBreakerRule) {
-        ++batter.PlateAppearances;
-    }
+    if (CameToBat(atBat) && atBat.ActionCount > 0) ++batter.PlateAppearances;
     if (IsOfficialAtBat(atBat)) ++batter.OfficialAtBats;
     if (IsSacrifice(atBat)) ++batter.TotalSacrifices;
     if (IsHit(way)) ++batter.Hits;

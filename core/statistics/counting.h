@@ -53,8 +53,8 @@ inline bool IsSacrifice(const AtBatRecord& atBat) {
 
 inline bool IsOfficialAtBat(const AtBatRecord& atBat) {
     using enum BATTER_ON_BASE;
-    return HasResult(atBat) && !IsSacrifice(atBat) && !IsWalk(atBat.OnBaseType) &&
-           !IsOneOf(atBat.OnBaseType, HitByPitch, Interference, TieBreakerRule);
+    return CameToBat(atBat) && !IsSacrifice(atBat) && !IsWalk(atBat.OnBaseType) &&
+           !IsOneOf(atBat.OnBaseType, HitByPitch, Interference);
 }
 
 // The outs that count as a strikeout, whether or not they are marked with a K.

@@ -207,6 +207,12 @@ TEST_F(Statistics, ARunnersPathStartsWhereHeWasPlacedAndOutlastsAChangeOfPitcher
     EXPECT_EQ(PitcherOf(HOME, "Relief").Balks, 1);
     EXPECT_THAT(Figures(PlayerOf(VISITOR, "V1"), &Player::PlateAppearances, &Player::Runs),
                 ElementsAre(0, 1));
+    for (const char* pitcher : {"H1", "Relief"}) {
+        EXPECT_THAT(Figures(PitcherOf(HOME, pitcher), &Pitcher::BattersFaced, &Pitcher::FirstPitchStrikes,
+                            &Pitcher::FirstPitchBalls),
+                    ElementsAre(0, 0, 0))
+            << "a runner placed on base is no batter for " << pitcher;
+    }
 }
 
 TEST_F(Statistics, WithoutAResponsiblePitcherTheOneWhoDecidedTheAtBatIsCharged) {
