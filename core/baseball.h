@@ -87,6 +87,13 @@ inline int OutsIn(const HalfInningRecord& half) {
     return static_cast<int>(std::ranges::count_if(half.AtBats, &AtBatRecord::Out));
 }
 
+// The slots from the first that hold a pitcher.
+inline int FilledSlots(const AtBatRecord& atBat) {
+    int filled = 0;  // not "slots": that is a macro wherever Qt's headers come first
+    while (filled < Count(atBat.Pitchers) && Nth(atBat.Pitchers, filled + 1).Pitcher) ++filled;
+    return filled;
+}
+
 // The pitcher of the last filled slot; an empty record when the at-bat names none.
 inline const FielderRef& getAtBatCurrentPitcher(const AtBatRecord& atBat) {
     static const FielderRef nobody;

@@ -4,6 +4,7 @@
 
 #include "core/baseball.h"
 #include "core/pitches.h"
+#include "core/statistics/charges.h"
 
 namespace tallyvane {
 namespace {
@@ -20,10 +21,11 @@ int ErrorsCharged(const std::vector<FielderRef>& fielders,
     return errors;
 }
 
-void AddStretch(PitchCountLine& line, const AtBatRecord& atBat, Stretch stretch, const LeagueOptions& rules) {
+void AddStretch(PitchCountLine& line, const AtBatRecord& atBat, int slot, const LeagueOptions& rules) {
+    const Stretch stretch = PitcherStretch(atBat, slot);
     const bool outOnStrikes = IsStrikeOut(atBat.OutType) || atBat.OutType == PLAYER_OUT::DroppedThird;
     if (stretch.Holds(StrikeOutAction(atBat, rules, outOnStrikes))) ++line.StrikeOuts;
-    if (stretch.Holds(DecidingBall(atBat, rules))) ++line.Walks;
+    if (SlotChargedWithWalk(atBat, rules) == slot) ++line.Walks;
     for (int n = stretch.first; n <= stretch.last; ++n) {
         const ACTIONS action = Nth(atBat.Actions, n).Action;
         if (action == ACTIONS::NoAction) break;
@@ -99,7 +101,7 @@ PitchCountLine GetPitcherStats(const GameRecord& game, const PlayerId& pitcher, 
             for (int slot = 1; slot <= Count(atBat.Pitchers); ++slot) {
                 const std::optional<FielderRef>& holder = Nth(atBat.Pitchers, slot).Pitcher;
                 if (holder && PlayersIdentical(*holder, pitcher)) {
-                    AddStretch(line, atBat, PitcherStretch(atBat, slot), rules);
+                    AddStretch(line, atBat, slot, rules);
                 }
             }
         }

@@ -1,16 +1,11 @@
 #include <algorithm>
 
 #include "core/pitches.h"
+#include "core/statistics/charges.h"
 #include "core/statistics/counting.h"
 
 namespace tallyvane {
 namespace {
-
-int FilledSlots(const AtBatRecord& atBat) {
-    int slots = 0;
-    while (slots < Count(atBat.Pitchers) && Nth(atBat.Pitchers, slots + 1).Pitcher) ++slots;
-    return slots;
-}
 
 Stretch CountedStretch(const AtBatRecord& atBat, int slot) {
     Stretch stretch = PitcherStretch(atBat, slot);
@@ -36,7 +31,8 @@ public:
           atBat_(Nth(half.record.AtBats, index)),
           catcher_(GetCatcher(half, index)),
           strikeOut_(StrikeOutAction(atBat_, rules, IsOutOnStrikes(atBat_.OutType))),
-          walk_(DecidingBall(atBat_, rules)) {}
+          charged_(PitcherChargedWithBatter(atBat_, rules)),
+          walk_(SlotChargedWithWalk(atBat_, rules)) {}
 
     void Run() {
         ChargeBatter();
@@ -58,25 +54,10 @@ private:
                 GetCatcher(half_, action.AtBatIndex)};
     }
 
-    // The responsible pitcher; where the record names none, whoever pitched when the at-bat was decided.
-    const FielderRef* PitcherToCharge() const {
-        if (!atBat_.ResponsiblePitcher.Name.Text().empty()) return &atBat_.ResponsiblePitcher;
-        for (int slot = 1; slot <= FilledSlots(atBat_); ++slot) {
-            const Stretch stretch = CountedStretch(atBat_, slot);
-            for (int n = stretch.first; n <= stretch.last; ++n) {
-                const ACTIONS action = Nth(atBat_.Actions, n).Action;
-                if (n == walk_ || IsOneOf(action, ACTIONS::anOnBase, ACTIONS::anAdvance, ACTIONS::anOut)) {
-                    return &PitcherOfSlot(slot);
-                }
-            }
-        }
-        return nullptr;
-    }
-
     void ChargeBatter() {
-        const FielderRef* charged = PitcherToCharge();
-        if (!charged) return;
-        PitcherStatsRecord& pitcher = stats_.Pitcher(*charged);
+        if (walk_) ++stats_.Pitcher(PitcherOfSlot(*walk_)).Walks;
+        if (!charged_) return;
+        PitcherStatsRecord& pitcher = stats_.Pitcher(*charged_);
         if (CameToBat(atBat_)) ++pitcher.BattersFaced;
         if (IsOfficialAtBat(atBat_)) ++pitcher.OfficialAtBatsAllowed;
         if (ScoredARun(atBat_)) ++pitcher.RunsAllowed;
@@ -90,7 +71,6 @@ private:
 
         PitcherStatsRecord& record = stats_.Pitcher(pitcher);
         CountFirstPitch(record, stretch);
-        if (stretch.Holds(walk_)) ++record.Walks;
         if (stretch.Holds(strikeOut_)) {
             ++record.StrikeOuts;
             if (OutOnStrikes()) ++record.InningsPitched;
@@ -178,8 +158,9 @@ private:
     const int index_;
     const AtBatRecord& atBat_;
     const LineupEntry catcher_;
-    const std::optional<int> strikeOut_;  // the actions that decided them
-    const std::optional<int> walk_;
+    const std::optional<int> strikeOut_;  // the action that decided it
+    const FielderRef* const charged_;     // with the batter
+    const std::optional<int> walk_;       // the slot charged with it
 };
 
 }  // namespace

@@ -72,9 +72,23 @@ TEST(PitcherLine, GivesEachPitchAndResultToThePitcherWhoThrewIt) {
         {Started("ss").IsOut(BuntFoul), {2, 0, 0, 2, 0}, {}},
         {Started("bb").Reaches(HitByPitch).IsOut(CaughtStealing), {3, 0, 0, 0, 3}, {}},
         {Started("ss").PitchedBy(kReliever).Pitches("s").IsOut(StrikeOut), {2, 0, 0, 2, 0}, {1, 1, 0, 1, 0}},
+        // A reliever who came in at 3-0 leaves the walk to the starter, at 1-2 he has it himself.
         {Started("bbb").PitchedBy(kReliever).Pitches("b").Reaches(BaseOnBalls),
+         {3, 0, 1, 0, 3},
+         {1, 0, 0, 0, 1}},
+        {Started("bss").PitchedBy(kReliever).Pitches("bbb").Reaches(BaseOnBalls),
+         {3, 0, 0, 2, 1},
+         {3, 0, 1, 0, 3}},
+        // Each change on a count for the batter hands the walk back one pitcher, up to one who came in on
+        // another count.
+        {Started("b").PitchedBy(kReliever).Pitches("b").PitchedBy(kStarter).Pitches("bb").Reaches(
+             BaseOnBalls),
          {3, 0, 0, 0, 3},
          {1, 0, 1, 0, 1}},
+        {Started("bb").PitchedBy(kReliever).Pitches("b").PitchedBy(kStarter).Pitches("b").Reaches(
+             BaseOnBalls),
+         {3, 0, 1, 0, 3},
+         {1, 0, 0, 0, 1}},
         {Started("b").PitchedBy(kReliever).Pitches("b").PitchedBy(kStarter).Reaches(Single),
          {2, 0, 0, 1, 1},
          {1, 0, 0, 0, 1}},

@@ -190,8 +190,51 @@ TEST_F(Statistics, AChangeOfPitchersSplitsAnAtBat) {
                        &Pitcher::StrikeOuts, &Pitcher::Walks, &Pitcher::InningsPitched);
     };
     EXPECT_THAT(line("H1"), ElementsAre(2, 1, 1, 0, 0, 0, 0, 0));
-    EXPECT_THAT(line("Relief"), ElementsAre(2, 3, 1, 1, 1, 1, 0, 1));
-    EXPECT_THAT(line("Closer"), ElementsAre(0, 1, 0, 1, 1, 0, 1, 0));
+    // The closer came in at 3-0, so the walk and the batter stay with the reliever.
+    EXPECT_THAT(line("Relief"), ElementsAre(2, 3, 1, 1, 2, 1, 1, 1));
+    EXPECT_THAT(line("Closer"), ElementsAre(0, 1, 0, 1, 0, 0, 0, 0));
+}
+
+TEST(WalkStatistics, AReliefPitcherWhoCameInOnACountForTheBatterLeavesTheWalkToTheOneBefore) {
+    const struct {
+        std::string_view before;  // the pitches before the change
+        bool earlier;             // whether the walk, the batter and his run go to the pitcher before
+        LeagueOptions rules;
+    } cases[] = {
+        {"bb", true},                          // 2-0
+        {"bbs", true},                         // 2-1
+        {"bbb", true},                         // 3-0
+        {"bbbs", true},                        // 3-1
+        {"sbsbb", true},                       // 3-2
+        {"b", false},                          // 1-0
+        {"bbss", false},                       // 2-2
+        {"ss", false},                         // 0-2
+        {"bbbss", true, {.BallsPerWalk = 5}},  // 3-2 with five balls to a walk
+        {"bbs", false, {.BallsPerWalk = 5}},   // 2-1 with five
+    };
+    for (const auto& [before, earlier, rules] : cases) {
+        SCOPED_TRACE(std::string(before) + " of " + std::to_string(rules.BallsPerWalk));
+        GameBuilder builder;
+        const auto balls = static_cast<int>(std::ranges::count(before, 'b'));
+        builder.Up(before).Substitute(HOME, 1, kReliever);
+        builder.Pitches(std::string(static_cast<std::size_t>(rules.BallsPerWalk - balls), 'b'));
+        builder.Reaches(BaseOnBalls);
+        builder.Up().Reaches(HomeRun, 4).Advances(1, BattedForward).Advances(1, BattedForward);
+        builder.Advances(1, BattedForward);
+
+        const std::vector<Pitcher> pitchers = ParseGame(builder.game, HOME, rules).PitcherStats;
+        const auto line = [&](const Pitcher& pitcher, const PlayerId& player) {
+            return std::vector{pitcher.Walks, pitcher.BattersFaced, pitcher.RunsAllowed, pitcher.PitchCount,
+                               GetPitcherStats(builder.game, player, rules).Walks};
+        };
+        const int pitches = Count(before);
+        const int relief = rules.BallsPerWalk - balls + 1;
+        ASSERT_EQ(pitchers.size(), 2);
+        EXPECT_THAT(line(pitchers[0], {"H1", 1}),
+                    earlier ? ElementsAre(1, 1, 1, pitches, 1) : ElementsAre(0, 0, 0, pitches, 0));
+        EXPECT_THAT(line(pitchers[1], kReliever),
+                    earlier ? ElementsAre(0, 1, 1, relief, 0) : ElementsAre(1, 2, 2, relief, 1));
+    }
 }
 
 TEST_F(Statistics, AStrikeoutCountsOnceThoughItsLogGoesOnUnderTheNextPitcher) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "core/game_record.h"
+#include "core/league_options.h"
+
+// Which pitcher answers for a batter, where that is not simply the one who faced him.
+// Pitcher slots count from 1.
+namespace tallyvane {
+
+// The slot charged with the at-bat's walk. It is that of the deciding ball, unless its pitcher came in on a
+// count that favoured the batter: then the walk goes back to the pitcher before him.
+std::optional<int> SlotChargedWithWalk(const AtBatRecord& atBat, const LeagueOptions& rules);
+
+// The pitcher charged with the batter: with the walk, or the responsible pitcher, or where the record names
+// none, whoever pitched when the at-bat was decided. Null when the at-bat has no pitcher.
+const FielderRef* PitcherChargedWithBatter(const AtBatRecord& atBat, const LeagueOptions& rules);
+
+}  // namespace tallyvane
