@@ -54,14 +54,13 @@ private:
                 GetCatcher(half_, action.AtBatIndex)};
     }
 
+    // His run is charged with those of the whole half.
     void ChargeBatter() {
         if (walk_) ++stats_.Pitcher(PitcherOfSlot(*walk_)).Walks;
         if (!charged_) return;
         PitcherStatsRecord& pitcher = stats_.Pitcher(*charged_);
         if (CameToBat(atBat_)) ++pitcher.BattersFaced;
         if (IsOfficialAtBat(atBat_)) ++pitcher.OfficialAtBatsAllowed;
-        if (ScoredARun(atBat_)) ++pitcher.RunsAllowed;
-        if (ScoredARun(atBat_) && atBat_.EarnedRun) ++pitcher.EarnedRuns;
     }
 
     void CountStretch(const PlayerId& pitcher, Stretch stretch) {

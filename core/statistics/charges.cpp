@@ -4,6 +4,7 @@
 
 #include "core/baseball.h"
 #include "core/pitches.h"
+#include "core/statistics/counting.h"
 
 namespace tallyvane {
 namespace {
@@ -40,6 +41,82 @@ std::optional<int> SlotThatDecided(const AtBatRecord& atBat, const LeagueOptions
     return std::nullopt;
 }
 
+// The outs that a runner makes on his own, while the batter has no part in them.
+constexpr bool IsOutWithoutTheBatter(PLAYER_OUT kind) {
+    using enum PLAYER_OUT;
+    return IsCaughtStealing(kind) ||
+           IsOneOf(kind, PickedOff, LeftBaseEarly, LeadingOffViolation, CircleViolation);
+}
+
+// The at-bat during which the runner of the n-th at-bat crossed the plate.
+int AtBatOfRun(const AtBatRecord& atBat, int n) {
+    int when = n;
+    for (const ActionRecord& action : atBat.Actions) {
+        if (action.Action == ACTIONS::anAdvance) when = std::max(n, action.AtBatIndex);
+    }
+    return when;
+}
+
+struct ChargedRunner {
+    int atBat = 0;
+    const FielderRef* pitcher = nullptr;
+};
+
+// Goes through a half's at-bats, and keeps the charges of the runners on base in the order of their bases,
+// the lead runner's first.
+class RunCharges {
+public:
+    RunCharges(const HalfInningRecord& half, const LeagueOptions& rules)
+        : atBats_(half.AtBats), rules_(rules), charged_(atBats_.size()) {}
+
+    std::vector<const FielderRef*> Run() {
+        for (int now = 1; now <= Count(atBats_); ++now) {
+            // Those put out before the batter's play, or without it, take their charges with them.
+            const bool play = HasResult(Nth(atBats_, now));
+            std::erase_if(onBase_, [&](const ChargedRunner& runner) {
+                return IsOutAt(runner, now) && (!play || IsOutWithoutTheBatter(AtBatOf(runner).OutType));
+            });
+            if (play) onBase_.push_back({now, PitcherChargedWithBatter(Nth(atBats_, now), rules_)});
+            HandOnChargesOfOuts(now);
+            SettleRuns([&](const ChargedRunner& runner) {
+                return AtBatOfRun(AtBatOf(runner), runner.atBat) <= now;
+            });
+        }
+        // A run that a file places after the half's last at-bat.
+        SettleRuns([](const ChargedRunner&) { return true; });
+        return charged_;
+    }
+
+private:
+    const AtBatRecord& AtBatOf(const ChargedRunner& runner) const { return Nth(atBats_, runner.atBat); }
+
+    bool IsOutAt(const ChargedRunner& runner, int now) const {
+        return AtBatOf(runner).Out && AtBatOfOut(AtBatOf(runner), runner.atBat) == now;
+    }
+
+    // The charges stay with the bases, and the runners behind move up to take them. The batter's own
+    // charge, the last one, is the one that falls away.
+    void HandOnChargesOfOuts(int now) {
+        std::vector<const FielderRef*> charges;
+        for (const ChargedRunner& runner : onBase_) charges.push_back(runner.pitcher);
+        std::erase_if(onBase_, [&](const ChargedRunner& runner) { return IsOutAt(runner, now); });
+        for (std::size_t n = 0; n < onBase_.size(); ++n) onBase_[n].pitcher = charges[n];
+    }
+
+    void SettleRuns(auto hasScored) {
+        std::erase_if(onBase_, [&](const ChargedRunner& runner) {
+            if (!ScoredARun(AtBatOf(runner)) || !hasScored(runner)) return false;
+            Nth(charged_, runner.atBat) = runner.pitcher;
+            return true;
+        });
+    }
+
+    const std::vector<AtBatRecord>& atBats_;
+    const LeagueOptions& rules_;
+    std::vector<const FielderRef*> charged_;
+    std::vector<ChargedRunner> onBase_;
+};
+
 }  // namespace
 
 std::optional<int> SlotChargedWithWalk(const AtBatRecord& atBat, const LeagueOptions& rules) {
@@ -60,6 +137,21 @@ const FielderRef* PitcherChargedWithBatter(const AtBatRecord& atBat, const Leagu
     if (!atBat.ResponsiblePitcher.Name.Text().empty()) return &atBat.ResponsiblePitcher;
     const std::optional<int> decided = SlotThatDecided(atBat, rules);
     return decided ? &PitcherOfSlot(atBat, *decided) : nullptr;
+}
+
+std::vector<const FielderRef*> PitchersChargedWithRuns(const HalfInningRecord& half,
+                                                       const LeagueOptions& rules) {
+    return RunCharges(half, rules).Run();
+}
+
+void ChargeRuns(TeamGameStats& stats, const HalfInningRecord& half, const LeagueOptions& rules) {
+    const std::vector<const FielderRef*> charged = PitchersChargedWithRuns(half, rules);
+    for (int n = 1; n <= Count(half.AtBats); ++n) {
+        if (Nth(charged, n) == nullptr) continue;
+        PitcherStatsRecord& pitcher = stats.Pitcher(*Nth(charged, n));
+        ++pitcher.RunsAllowed;
+        if (Nth(half.AtBats, n).EarnedRun) ++pitcher.EarnedRuns;
+    }
 }
 
 }  // namespace tallyvane

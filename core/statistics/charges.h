@@ -1,11 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/game_record.h"
 #include "core/league_options.h"
 
-// Which pitcher answers for a batter, where that is not simply the one who faced him.
+// Which pitcher answers for a batter and for his run, where that is not simply the one who faced him.
 // Pitcher slots count from 1.
 namespace tallyvane {
 
@@ -16,5 +17,11 @@ std::optional<int> SlotChargedWithWalk(const AtBatRecord& atBat, const LeagueOpt
 // The pitcher charged with the batter: with the walk, or the responsible pitcher, or where the record names
 // none, whoever pitched when the at-bat was decided. Null when the at-bat has no pitcher.
 const FielderRef* PitcherChargedWithBatter(const AtBatRecord& atBat, const LeagueOptions& rules);
+
+// Entry n: the pitcher charged with the run of the n-th at-bat's runner, or null. A pitcher answers for as
+// many runners as he left on base, not for each of them: a runner whom the batter puts out hands his charge
+// on to the runner behind him, while one who is caught stealing or picked off takes it with him.
+std::vector<const FielderRef*> PitchersChargedWithRuns(const HalfInningRecord& half,
+                                                       const LeagueOptions& rules);
 
 }  // namespace tallyvane

@@ -18,6 +18,8 @@ void CountBatting(TeamGameStats& stats, const HalfInningRecord& half);
 void ListPitchers(TeamGameStats& stats, const HalfInGame& half);
 void CountBattery(TeamGameStats& stats, const HalfInGame& half, int atBatIndex, const LeagueOptions& rules);
 void CountFielding(TeamGameStats& stats, const AtBatRecord& atBat);
+// The runs allowed and the earned runs, for the whole half at once.
+void ChargeRuns(TeamGameStats& stats, const HalfInningRecord& half, const LeagueOptions& rules);
 
 struct Battery {
     PlayerId pitcher;

@@ -43,12 +43,6 @@ int AtBatOfRelief(const HalfInGame& half, int n) {
     return relief;
 }
 
-// The at-bat during which the player of the n-th was put out.
-int AtBatOfOut(const AtBatRecord& atBat, int n) {
-    const auto out = std::ranges::find(atBat.Actions, ACTIONS::anOut, &ActionRecord::Action);
-    return atBat.HighestSafeBase == 0 || out == atBat.Actions.end() ? n : std::max(n, out->AtBatIndex);
-}
-
 template <class Predicate>
 bool BattedOrRan(const HalfInningRecord& half, Predicate isThePlayer) {
     for (const AtBatRecord& atBat : half.AtBats) {
@@ -103,6 +97,11 @@ LineupEntry GetFielder(const HalfInGame& half, int atBatIndex, POSITION position
 LineupEntry GetCatcher(const HalfInGame& half, int atBatIndex) {
     const std::vector<AtBatRecord>& atBats = half.record.AtBats;
     return GetFielderCount(half, FindNth(atBats, atBatIndex) ? atBatIndex : Count(atBats), POSITION::Catcher);
+}
+
+int AtBatOfOut(const AtBatRecord& atBat, int n) {
+    const auto out = std::ranges::find(atBat.Actions, ACTIONS::anOut, &ActionRecord::Action);
+    return atBat.HighestSafeBase == 0 || out == atBat.Actions.end() ? n : std::max(n, out->AtBatIndex);
 }
 
 int TimeFielderPlayed(const HalfInGame& half, int n) {

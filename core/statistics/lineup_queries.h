@@ -20,6 +20,9 @@ LineupEntry GetFielder(const HalfInGame& half, int atBatIndex, POSITION position
 // An at-bat that the half does not have stands for its last one.
 LineupEntry GetCatcher(const HalfInGame& half, int atBatIndex);
 
+// The at-bat during which the player of the n-th at-bat was put out.
+int AtBatOfOut(const AtBatRecord& atBat, int n);
+
 // The outs made in the half while the n-th entry of its Fielders held its position.
 int TimeFielderPlayed(const HalfInGame& half, int n);
 

@@ -41,6 +41,7 @@ void CountInning(TeamGameStats& stats, const HalfInGame& batting, const HalfInGa
         CountBattery(stats, fielding, n, rules);
         CountFielding(stats, Nth(fielding.record.AtBats, n));
     }
+    ChargeRuns(stats, fielding.record, rules);
     CountTimePlayed(stats, batting, fielding);
     if (rules.UseLLPitchingRules) CountLittleLeagueInning(stats, fielding.record);
 }

@@ -1,0 +1,58 @@
+#include <fmt/format.h>
+
+#include "core/line_score.h"
+#include "core/statistics/parse_game.h"
+#include "tests/scoring/cases.h"
+
+namespace tallyvane {
+namespace {
+
+TeamGameStats StatisticsOf(Scorer& scorer, Side side) {
+    ComputeRHELOB(scorer.Game(), scorer.rules);
+    return ParseGame(scorer.Game(), side, scorer.rules);
+}
+
+// "H1 1/1 H10 2/1": the runs and earned runs of each pitcher of the hosts.
+std::string RunsAllowed(Scorer& scorer) {
+    std::vector<std::string> pitchers;
+    for (const PitcherStatsRecord& pitcher : StatisticsOf(scorer, Side::HOME).PitcherStats) {
+        pitchers.push_back(
+            fmt::format("{} {}/{}", pitcher.PlayerName.Text(), pitcher.RunsAllowed, pitcher.EarnedRuns));
+    }
+    return fmt::format("{}", fmt::join(pitchers, " "));
+}
+
+TEST(RunsAllowed, GoToEachPitcherForAsManyRunnersAsHeLeftOnBase) {
+    const std::string relieved = "P; Sub Fielder; H10; ";
+    const std::string forcedAtSecond = "first; FieldersChoice; field; runner out; ForcedOut; SS; 2B; done; ";
+    const std::string forcedAtThird =
+        "first; FieldersChoice; field; runner out; ForcedOut; 3B; done; second; ";
+    ExpectCases(
+        RunsAllowed,
+        {
+            {"single; up; " + relieved + "homer", "H1 1/1 H10 1/1"},
+            // The batter who forces out the runner on first runs on in his place.
+            {"single; up; " + relieved + forcedAtSecond + "up; homer", "H1 1/1 H10 1/1"},
+            {"single; up; " + relieved + forcedAtSecond + "up; E6; home", "H1 1/0 H10 0/0"},
+            {"single; up; " + relieved + "single; runner out; TaggedOut; RF; 3B; done; up; homer",
+             "H1 1/1 H10 1/1"},
+            // A runner put out at third or at home hands his charge to the lead runner who remains.
+            {"walk; up; " + relieved + "walk; up; " + forcedAtThird + "up; homer", "H1 1/1 H10 2/2"},
+            {"walk; up; walk; up; " + relieved +
+                 "walk; up; first; FieldersChoice; field; runner out; ForcedOut; C; done; third; second; up; "
+                 "homer",
+             "H1 2/2 H10 2/2"},
+            {"double; up; " + relieved + "walk; up; out; DoublePlay; 1; second; up; homer", "H1 1/1 H10 1/1"},
+            {"walk; up; " + relieved + "walk; up; P; Sub Fielder; H11; " + forcedAtThird + "up; " +
+                 forcedAtThird + "up; homer",
+             "H1 1/1 H10 1/1 H11 1/1"},
+            // Caught stealing or picked off, he takes it with him.
+            {"single; up; " + relieved + "single; second; up; runner 2; PickedOff; P; SS; done; first; homer",
+             "H1 0/0 H10 2/2"},
+            {"single; up; " + relieved + forcedAtSecond + "up; runner 1; CaughtStealing; C; SS; done; homer",
+             "H1 0/0 H10 1/1"},
+        });
+}
+
+}  // namespace
+}  // namespace tallyvane
