@@ -102,7 +102,7 @@ void CountBatter(Player& batter, const AtBatRecord& atBat) {
     if (way == BATTER_ON_BASE::Interference) {
         ++(ReachedThroughCatcher(atBat) ? batter.CatcherInterference : batter.OtherFielderInterference);
     }
-    if (IsOutOnStrikes(atBat.OutType) || IsDroppedThirdStrike(way)) {
+    if (StruckOut(atBat)) {
         const bool looking = atBat.OutType == PLAYER_OUT::StrikeOutLooking;
         ++(looking ? batter.StrikeOutsLooking : batter.StrikeOutsSwinging);
     }
@@ -133,6 +133,11 @@ void CountRunner(Player& runner, const AtBatRecord& atBat) {
     if (IsRunnerOnBase(atBat)) ++runner.LeftOnBase;
 }
 
+// A batter who left with two strikes is charged with the strikeout that his substitute completed.
+const LineupEntry& BatterCharged(const AtBatRecord& atBat) {
+    return atBat.ReplacedBatter && StruckOut(atBat) ? *atBat.ReplacedBatter : *atBat.Batter;
+}
+
 }  // namespace
 
 void CountBatting(TeamGameStats& stats, const HalfInningRecord& half) {
@@ -141,7 +146,8 @@ void CountBatting(TeamGameStats& stats, const HalfInningRecord& half) {
         const int batter = stats.GetGeneralIndex(*atBat.Batter, atBat.Batter->Position);
         const bool ranHimself = !atBat.Runner || PlayersEqual(*atBat.Runner, *atBat.Batter);
         const int runner = ranHimself ? batter : stats.GetGeneralIndex(*atBat.Runner, POSITION::PinchRunner);
-        CountBatter(Nth(stats.GeneralStats, batter), atBat);
+        const LineupEntry& charged = BatterCharged(atBat);
+        CountBatter(Nth(stats.GeneralStats, stats.GetGeneralIndex(charged, charged.Position)), atBat);
         CountRunner(Nth(stats.GeneralStats, runner), atBat);
     }
 }

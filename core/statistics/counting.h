@@ -64,6 +64,11 @@ constexpr bool IsOutOnStrikes(PLAYER_OUT kind) {
     return IsStrikeOut(kind) || IsOneOf(kind, PLAYER_OUT::BuntFoul, PLAYER_OUT::DroppedThird);
 }
 
+// Whether he was put out or reached base on the dropped third strike.
+inline bool StruckOut(const AtBatRecord& atBat) {
+    return IsOutOnStrikes(atBat.OutType) || IsDroppedThirdStrike(atBat.OnBaseType);
+}
+
 constexpr bool IsCaughtStealing(PLAYER_OUT kind) {
     return IsOneOf(kind, PLAYER_OUT::CaughtStealing, PLAYER_OUT::CaughtStealingDoublePlay);
 }

@@ -72,7 +72,10 @@ void UndoOtherError(AtBatRecord& atBat) {
 
 void Reverse(AtBatRecord& atBat, ACTIONS action) {
     switch (action) {
-        case ACTIONS::aStrike: return CountDown(atBat.Strikes);
+        case ACTIONS::aStrike:
+            // Without this strike, a batter who has since left did not leave with two strikes.
+            atBat.ReplacedBatter.reset();
+            return CountDown(atBat.Strikes);
         case ACTIONS::aBall: return CountDown(atBat.Balls);
         case ACTIONS::anOnBase: return UndoOnBase(atBat);
         case ACTIONS::anOut: return UndoOut(atBat);

@@ -43,9 +43,11 @@ void ForEachFielder(AtBatRecord& atBat, auto visit) {
     }
 }
 
+// Also the batter who left with two strikes, whose turn it was too.
 void ForBatterAndRunner(AtBatRecord& atBat, auto visit) {
-    if (atBat.Batter) visit(*atBat.Batter);
-    if (atBat.Runner) visit(*atBat.Runner);
+    for (auto* player : {&atBat.Batter, &atBat.Runner, &atBat.ReplacedBatter}) {
+        if (*player) visit(**player);
+    }
 }
 
 auto Renaming(const PlayerId& old, const PlayerId& renamed) {

@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kMostRBIs = 4;
 
-bool IsOneStrikeFromOut(const AtBatRecord& atBat, const LeagueOptions& rules) {
-    return atBat.Strikes >= rules.StrikesPerOut - 1;
-}
-
 FielderRef Catcher(const GameRecord& game) { return RefTo(getCurrentFielder(game, POSITION::Catcher)); }
 
 // Logs the strikes that the scorer did not enter one by one, and the deciding one.
@@ -56,6 +52,10 @@ PLAYER_OUT TaggedIf(bool notForced) { return notForced ? PLAYER_OUT::TaggedOut :
 }  // namespace
 
 bool IsBatterUp(const AtBatRecord& atBat) { return atBat.Batter && !HasResult(atBat); }
+
+bool IsOneStrikeFromOut(const AtBatRecord& atBat, const LeagueOptions& rules) {
+    return atBat.Strikes >= rules.StrikesPerOut - 1;
+}
 
 void RecordStrike(GameRecord& game, const LeagueOptions& rules) {
     AtBatRecord& atBat = getCurrentAtBat(game);

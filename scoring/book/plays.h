@@ -11,6 +11,9 @@ namespace tallyvane {
 // Whether there is a batter, and he is still at the plate.
 bool IsBatterUp(const AtBatRecord& atBat);
 
+// Two strikes, under the usual rules.
+bool IsOneStrikeFromOut(const AtBatRecord& atBat, const LeagueOptions& rules);
+
 // Each is ignored unless a batter is up. The deciding strike or ball ends the at-bat.
 void RecordStrike(GameRecord& game, const LeagueOptions& rules);
 void RecordBall(GameRecord& game, const LeagueOptions& rules);

@@ -7,6 +7,7 @@
 #include "scoring/book/cursor.h"
 #include "scoring/book/identity.h"
 #include "scoring/book/lineup.h"
+#include "scoring/book/plays.h"
 
 namespace tallyvane {
 namespace {
@@ -152,7 +153,8 @@ void SubstituteFielder(GameRecord& game, POSITION position, const PlayerRecord& 
                    game.DisplayAtBatIndex + (HasResult(getCurrentAtBat(game)) ? 0 : 1));
 }
 
-void SubstituteCurrentBatter(GameRecord& game, const PlayerRecord& player, BatterChange change) {
+void SubstituteCurrentBatter(GameRecord& game, const LeagueOptions& rules, const PlayerRecord& player,
+                             BatterChange change) {
     const Side side = SideAtBat(game.TopHalf);
     const LineupEntry old = getCurrentAtBat(game).Batter.value_or(LineupEntry{});
     LineupEntry entry = NewBattingEntry(game, player, game.SelectedBattingSlot);
@@ -173,6 +175,11 @@ void SubstituteCurrentBatter(GameRecord& game, const PlayerRecord& player, Batte
         }
     }
     if (change == BatterChange::Substitute) ReplaceBatter(game, old, entry);
+    AtBatRecord& atBat = getCurrentAtBat(game);
+    // After a second change the first of them is still the one who left with two strikes.
+    if (IsBatterUp(atBat) && IsOneStrikeFromOut(atBat, rules) && !atBat.ReplacedBatter) {
+        atBat.ReplacedBatter = old;
+    }
     SendToPlate(game, entry);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_record.h"
+#include "core/league_options.h"
 
 // Changes of players, from the at-bat on show onwards. None edits an entry: the old one is retired and a
 // new one appended, also in the later innings that are already in the book.
@@ -9,9 +10,11 @@ namespace tallyvane {
 // He also takes the batting slot of the man he replaces. The position may be DesignatedHitter.
 void SubstituteFielder(GameRecord& game, POSITION position, const PlayerRecord& player);
 
-// A substitute takes over the batter's place in the field as well; a pinch hitter only bats.
+// A substitute takes over the batter's place in the field as well; a pinch hitter only bats. The batter who
+// leaves with two strikes is noted on the at-bat: a strikeout that the new one completes is his.
 enum class BatterChange { Substitute, PinchHitter };
-void SubstituteCurrentBatter(GameRecord& game, const PlayerRecord& player, BatterChange change);
+void SubstituteCurrentBatter(GameRecord& game, const LeagueOptions& rules, const PlayerRecord& player,
+                             BatterChange change);
 
 // A pinch runner stays in the game; a courtesy runner only makes this trip around the bases.
 void SubstituteCurrentRunner(GameRecord& game, int runner, const PlayerRecord& player);

@@ -82,7 +82,8 @@ void ChooseBatter(ScoringState& state, const PlayerRecord& player) {
         CreateRestorationPoint(state,
                                fmt::format("SubBatter, {} {}", player.Name.Text(), HalfInningName(game)));
         const bool pinch = state.gameMode == GAME_MODE::GetPinchHitter;
-        SubstituteCurrentBatter(game, player, pinch ? BatterChange::PinchHitter : BatterChange::Substitute);
+        SubstituteCurrentBatter(game, state.services.rules, player,
+                                pinch ? BatterChange::PinchHitter : BatterChange::Substitute);
     } else {
         AddBatter(game, player, state.roster->nextBatterIsDH);
     }

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "core/line_score.h"
 #include "core/statistics/parse_game.h"
 #include "tests/scoring/cases.h"
@@ -20,6 +22,20 @@ std::string RunsAllowed(Scorer& scorer) {
             fmt::format("{} {}/{}", pitcher.PlayerName.Text(), pitcher.RunsAllowed, pitcher.EarnedRuns));
     }
     return fmt::format("{}", fmt::join(pitchers, " "));
+}
+
+// "V1 1/1/1 V10 0/0/0": the plate appearances, official at-bats and strikeouts of the leadoff batter, of
+// those who came in for him, and of Ace.
+std::string TurnsAtBat(Scorer& scorer) {
+    const std::set<std::string> watched{"V1", "V10", "V11", "Ace"};
+    std::vector<std::string> batters;
+    for (const GeneralStatsRecord& batter : StatisticsOf(scorer, Side::VISITOR).GeneralStats) {
+        if (!watched.contains(batter.PlayerName.Text())) continue;
+        batters.push_back(fmt::format("{} {}/{}/{}", batter.PlayerName.Text(), batter.PlateAppearances,
+                                      batter.OfficialAtBats,
+                                      batter.StrikeOutsSwinging + batter.StrikeOutsLooking));
+    }
+    return fmt::format("{}", fmt::join(batters, " "));
 }
 
 TEST(RunsAllowed, GoToEachPitcherForAsManyRunnersAsHeLeftOnBase) {
@@ -52,6 +68,27 @@ TEST(RunsAllowed, GoToEachPitcherForAsManyRunnersAsHeLeftOnBase) {
             {"single; up; " + relieved + forcedAtSecond + "up; runner 1; CaughtStealing; C; SS; done; homer",
              "H1 0/0 H10 1/1"},
         });
+}
+
+TEST(TurnsAtBat, LeaveTheStrikeoutThatASubstituteCompletesToTheBatterWhoLeftWithTwoStrikes) {
+    const std::string twoStrikes = "strike; strike; batter; Pinch Hitter; V10; ";
+    ExpectCases(TurnsAtBat,
+                {
+                    {twoStrikes + "K", "V10 0/0/0 V1 1/1/1"},
+                    {"strike; strike; batter; Substitute Batter; V10; foul; K", "V10 0/0/0 V1 1/1/1"},
+                    {twoStrikes + "first; DroppedThirdStrikeWildPitch", "V10 0/0/0 V1 1/1/1"},
+                    {twoStrikes + "reopen; K", "V10 0/0/0 V1 1/1/1"},
+                    {twoStrikes + "walk", "V10 1/0/0"},
+                    {twoStrikes + "single", "V10 1/1/0"},
+                    {"strike; batter; Pinch Hitter; V10; K", "V10 1/1/1"},
+                    // The first of two is charged, as long as he left with two strikes.
+                    {twoStrikes + "batter; Pinch Hitter; V11; K", "V11 0/0/0 V1 1/1/1"},
+                    {"strike; batter; Pinch Hitter; V10; strike; batter; Pinch Hitter; V11; K",
+                     "V11 0/0/0 V10 1/1/1"},
+                    {twoStrikes + "undo; strike; K", "V10 1/1/1"},
+                    {twoStrikes + "K; up; K; up; K; up; P; Rename Player; name Ace 1", "V10 0/0/0 Ace 1/1/1"},
+                    {kThreeInnings + twoStrikes + "K; delete; Yes; up; K", "V1 2/2/2"},
+                });
 }
 
 }  // namespace
