@@ -94,6 +94,11 @@ TEST(View, BatterPitcherOutsAndRunners) {
              "4_ #4, V4 | Pitcher: #1 H1 | PC: 12, Ks: 4, BBs: 0, TS: 12, TB: 0 | 3 [] [] []"},
             {"start; ball; P; Sub Fielder; H10; strike",
              "1_ #1, V1 | Pitcher: #10 H10 | PC: 1, Ks: 0, BBs: 0, TS: 1, TB: 0 | 0 [] [] []"},
+            // A reliever who came in at 3-0 has the pitch but not the walk, one who came in at 1-2 has both.
+            {"start; ball; ball; ball; P; Sub Fielder; H10; ball",
+             "1_ #1, V1 | Pitcher: #10 H10 | PC: 1, Ks: 0, BBs: 0, TS: 0, TB: 1 | 0 [#1 V1*] [] []"},
+            {"start; ball; strike; strike; P; Sub Fielder; H10; ball; ball; ball",
+             "1_ #1, V1 | Pitcher: #10 H10 | PC: 3, Ks: 0, BBs: 1, TS: 0, TB: 3 | 0 [#1 V1*] [] []"},
         });
 }
 
