@@ -38,6 +38,32 @@ std::string TurnsAtBat(Scorer& scorer) {
     return fmt::format("{}", fmt::join(batters, " "));
 }
 
+// "H1 1/1/0 V1 0": the batters faced, first-pitch strikes and first-pitch balls of each pitcher of the hosts,
+// and the plate appearances of the leadoff batter.
+std::string BattersFaced(Scorer& scorer) {
+    std::vector<std::string> figures;
+    for (const PitcherStatsRecord& pitcher : StatisticsOf(scorer, Side::HOME).PitcherStats) {
+        figures.push_back(fmt::format("{} {}/{}/{}", pitcher.PlayerName.Text(), pitcher.BattersFaced,
+                                      pitcher.FirstPitchStrikes, pitcher.FirstPitchBalls));
+    }
+    for (const GeneralStatsRecord& batter : StatisticsOf(scorer, Side::VISITOR).GeneralStats) {
+        if (batter.PlayerName.Text() == "V1")
+            figures.push_back(fmt::format("V1 {}", batter.PlateAppearances));
+    }
+    return fmt::format("{}", fmt::join(figures, " "));
+}
+
+TEST(BattersFaced, LeaveOutARunnerWhomTheTieBreakerRulePutsOnSecond) {
+    const std::string placed = "second; TieBreakerRule; field; ";
+    ExpectCases(BattersFaced, {
+                                  {"single", "H1 1/1/0 V1 1"},
+                                  {"walk", "H1 1/0/1 V1 1"},
+                                  {placed + "up; K", "H1 1/1/0 V1 0"},
+                                  {placed + "up; walk", "H1 1/0/1 V1 0"},
+                                  {placed + "up; P; Sub Fielder; H10; single", "H1 0/0/0 H10 1/1/0 V1 0"},
+                              });
+}
+
 TEST(RunsAllowed, GoToEachPitcherForAsManyRunnersAsHeLeftOnBase) {
     const std::string relieved = "P; Sub Fielder; H10; ";
     const std::string forcedAtSecond = "first; FieldersChoice; field; runner out; ForcedOut; SS; 2B; done; ";
