@@ -43,11 +43,13 @@ int AtBatOfRelief(const HalfInGame& half, int n) {
     return relief;
 }
 
+// Also the batter who left with two strikes: that turn was his too.
 template <class Predicate>
 bool BattedOrRan(const HalfInningRecord& half, Predicate isThePlayer) {
+    const auto is = [&](const std::optional<LineupEntry>& player) { return player && isThePlayer(*player); };
     for (const AtBatRecord& atBat : half.AtBats) {
         if (!atBat.Batter) break;
-        if (isThePlayer(*atBat.Batter) || (atBat.Runner && isThePlayer(*atBat.Runner))) return true;
+        if (is(atBat.Batter) || is(atBat.Runner) || is(atBat.ReplacedBatter)) return true;
     }
     return false;
 }

@@ -104,8 +104,8 @@ TEST(TurnsAtBat, LeaveTheStrikeoutThatASubstituteCompletesToTheBatterWhoLeftWith
                     {"strike; strike; batter; Substitute Batter; V10; foul; K", "V10 0/0/0 V1 1/1/1"},
                     {twoStrikes + "first; DroppedThirdStrikeWildPitch", "V10 0/0/0 V1 1/1/1"},
                     {twoStrikes + "reopen; K", "V10 0/0/0 V1 1/1/1"},
-                    {twoStrikes + "walk", "V10 1/0/0"},
-                    {twoStrikes + "single", "V10 1/1/0"},
+                    {twoStrikes + "walk", "V10 1/0/0 V1 0/0/0"},
+                    {twoStrikes + "single", "V10 1/1/0 V1 0/0/0"},
                     {"strike; batter; Pinch Hitter; V10; K", "V10 1/1/1"},
                     // The first of two is charged, as long as he left with two strikes.
                     {twoStrikes + "batter; Pinch Hitter; V11; K", "V11 0/0/0 V1 1/1/1"},
@@ -115,6 +115,23 @@ TEST(TurnsAtBat, LeaveTheStrikeoutThatASubstituteCompletesToTheBatterWhoLeftWith
                     {twoStrikes + "K; up; K; up; K; up; P; Rename Player; name Ace 1", "V10 0/0/0 Ace 1/1/1"},
                     {kThreeInnings + twoStrikes + "K; delete; Yes; up; K", "V1 2/2/2"},
                 });
+}
+
+// "V1 1 V10 1": the innings played of the leadoff batter and of the one who came in for him.
+std::string InningsPlayed(Scorer& scorer) {
+    std::vector<std::string> batters;
+    for (const GeneralStatsRecord& batter : StatisticsOf(scorer, Side::VISITOR).GeneralStats) {
+        if (!IsOneOf(batter.PlayerName.Text(), "V1", "V10")) continue;
+        batters.push_back(fmt::format("{} {}", batter.PlayerName.Text(), batter.InningsPlayed));
+    }
+    return fmt::format("{}", fmt::join(batters, " "));
+}
+
+TEST(InningsPlayed, CountTheInningOfABatterWhoLeftWithTwoStrikes) {
+    ExpectCases(InningsPlayed, {
+                                   {"strike; strike; batter; Pinch Hitter; V10; K", "V10 1 V1 1"},
+                                   {"strike; strike; batter; Pinch Hitter; V10; single", "V10 1 V1 1"},
+                               });
 }
 
 }  // namespace
