@@ -135,6 +135,12 @@ constexpr bool IsStrikeOut(PLAYER_OUT kind) {
     return IsOneOf(kind, PLAYER_OUT::StrikeOut, PLAYER_OUT::StrikeOutLooking);
 }
 
+// The outs whose third strike is logged as a strike of its own, which the scorer may choose before the count
+// has reached it. A dropped third strike is a ball in play.
+constexpr bool IsOutOnLoggedStrike(PLAYER_OUT kind) {
+    return IsStrikeOut(kind) || kind == PLAYER_OUT::BuntFoul;
+}
+
 // The outs of a batter that take one runner with him.
 constexpr bool IsDoublePlay(PLAYER_OUT kind) {
     using enum PLAYER_OUT;

@@ -87,13 +87,17 @@ void Reverse(AtBatRecord& atBat, ACTIONS action) {
     }
 }
 
+// The deciding pitch is logged but not counted, so the log holds one more of its kind than the count. A
+// foul bunt from an older file has no deciding strike of its own.
 bool EndsWithDecidingPitch(const AtBatRecord& atBat) {
-    const auto endsWith = [&](ACTIONS pitch, ACTIONS result) {
+    const auto endsWith = [&](ACTIONS pitch, ACTIONS result, int counted) {
         return atBat.Actions.back().Action == result &&
-               NthOrEmpty(atBat.Actions, Count(atBat.Actions) - 1).Action == pitch;
+               NthOrEmpty(atBat.Actions, Count(atBat.Actions) - 1).Action == pitch &&
+               std::ranges::count(atBat.Actions, pitch, &ActionRecord::Action) > counted;
     };
-    return (IsStrikeOut(atBat.OutType) && endsWith(ACTIONS::aStrike, ACTIONS::anOut)) ||
-           (IsWalk(atBat.OnBaseType) && endsWith(ACTIONS::aBall, ACTIONS::anOnBase));
+    return (IsOutOnLoggedStrike(atBat.OutType) &&
+            endsWith(ACTIONS::aStrike, ACTIONS::anOut, atBat.Strikes)) ||
+           (IsWalk(atBat.OnBaseType) && endsWith(ACTIONS::aBall, ACTIONS::anOnBase, atBat.Balls));
 }
 
 }  // namespace

@@ -13,13 +13,18 @@ constexpr int kMostRBIs = 4;
 FielderRef Catcher(const GameRecord& game) { return RefTo(getCurrentFielder(game, POSITION::Catcher)); }
 
 // Logs the strikes that the scorer did not enter one by one, and the deciding one.
-void CompleteStrikeOut(GameRecord& game, const LeagueOptions& rules) {
+void CompleteStrikes(GameRecord& game, const LeagueOptions& rules) {
     AtBatRecord& atBat = getCurrentAtBat(game);
     while (!IsOneStrikeFromOut(atBat, rules)) {
         ++atBat.Strikes;
         saveAction(game, atBat, ACTIONS::aStrike);
     }
     saveAction(game, atBat, ACTIONS::aStrike);
+}
+
+// The catcher has caught the third strike; the scorer is not asked.
+void CreditCatcher(GameRecord& game) {
+    AtBatRecord& atBat = getCurrentAtBat(game);
     atBat.Fielders = {Catcher(game)};
     atBat.Fielders.front().PutOutAssist = PUT_OUT_ASSIST::NoPutOutAssist;
     Recount(atBat);
@@ -116,7 +121,8 @@ std::vector<RunnerOut> UpdateRunnersTriplePlay(const GameRecord& game) {
 void RecordBatterOut(GameRecord& game, const LeagueOptions& rules, PLAYER_OUT kind,
                      const std::vector<RunnerOut>& runners) {
     for (const RunnerOut& runner : runners) RecordOut(game, runner.atBatIndex, runner.kind);
-    if (IsStrikeOut(kind)) CompleteStrikeOut(game, rules);
+    if (IsOutOnLoggedStrike(kind)) CompleteStrikes(game, rules);
+    if (IsStrikeOut(kind)) CreditCatcher(game);
     getCurrentAtBat(game).HighestSafeBase = 0;
     RecordOut(game, game.DisplayAtBatIndex, kind);
 }

@@ -12,14 +12,17 @@ using enum GAME_MODE;
 
 TEST(Pitches, AreLoggedWithTheirCount) {
     ExpectCases(
-        Log, {
-                 {"box 1; box 2; box 2", "aStrike 0-0, aStrike 0-1, aStrike 0-2, anOut 0-2"},
-                 {"box 3; box 4; box 5; box 5", "aBall 0-0, aBall 1-0, aBall 2-0, aBall 3-0, anOnBase 3-0"},
-                 {"box 2; box 4; box 1; box 1; box 3; box 3; box 5", "aStrike 0-0, aBall 0-1"},
-                 {"foul; foul; foul", "aStrike 0-1, aStrike 0-2, aFoul 0-2"},
-                 {"ball; walk", "aBall 0-0, aBall 2-0, aBall 3-0, aBall 4-0, anOnBase 3-0"},
-                 {"strike; K", "aStrike 0-0, aStrike 0-2, aStrike 0-2, anOut 0-2"},
-             });
+        Log,
+        {
+            {"box 1; box 2; box 2", "aStrike 0-0, aStrike 0-1, aStrike 0-2, anOut 0-2"},
+            {"box 3; box 4; box 5; box 5", "aBall 0-0, aBall 1-0, aBall 2-0, aBall 3-0, anOnBase 3-0"},
+            {"box 2; box 4; box 1; box 1; box 3; box 3; box 5", "aStrike 0-0, aBall 0-1"},
+            {"foul; foul; foul", "aStrike 0-1, aStrike 0-2, aFoul 0-2"},
+            {"ball; walk", "aBall 0-0, aBall 2-0, aBall 3-0, aBall 4-0, anOnBase 3-0"},
+            {"strike; K", "aStrike 0-0, aStrike 0-2, aStrike 0-2, anOut 0-2"},
+            {"strike; out; BuntFoul; C; done", "aStrike 0-0, aStrike 0-2, aStrike 0-2, anOut 0-2"},
+            {"strike; strike; out; BuntFoul; C; done", "aStrike 0-0, aStrike 0-1, aStrike 0-2, anOut 0-2"},
+        });
 }
 
 TEST(Pitches, NeedABatterAtThePlate) {
@@ -302,6 +305,7 @@ TEST(Undo, TakesBackAnEventWithAllThatCameWithIt) {
             {"strike; ball; foul; foul; undo; undo", "V1 1-1"},
             {"strike; strike; strike; undo", "V1 0-2"},
             {"K; undo; undo; undo; undo", "V1"},
+            {"out; BuntFoul; C; done; undo", "V1 0-2"},
             {"single; up; walk; undo", "V1 Single@2 >WalkedForward hit | V2 3-0"},
             {"homer; undo", "V1"},
             {"6-3; RBI; Yes; undo", "V1"},
@@ -322,6 +326,18 @@ TEST(Undo, TakesBackAnEventWithAllThatCameWithIt) {
             {"single; runner 1; PassedBall; up; 6-3; first; prev; undo",
              "V1 Single@1 hit | V2 GroundOut#1 6a-3p hit"},
         });
+}
+
+TEST(Undo, LeavesTheStrikesOfAFoulBuntThatWasLoggedWithoutItsOwn) {
+    Scorer scorer;
+    scorer.Play("start; strike; strike; out; BuntFoul; C; done");
+    // As older builds logged it: the out right after the strikes.
+    AtBatRecord& atBat = getCurrentAtBat(scorer.Game());
+    atBat.Actions = {atBat.Actions.front(), atBat.Actions.at(1), atBat.Actions.back()};
+    atBat.ActionCount = 3;
+    scorer.Play("undo");
+    EXPECT_EQ(Log(scorer), "aStrike 0-0, aStrike 0-1");
+    EXPECT_EQ(Half(scorer), "V1 0-2");
 }
 
 TEST(Undo, EndsTheQuestionsAboutWhatItTakesBack) {

@@ -99,6 +99,8 @@ TEST(View, BatterPitcherOutsAndRunners) {
              "1_ #1, V1 | Pitcher: #10 H10 | PC: 1, Ks: 0, BBs: 0, TS: 0, TB: 1 | 0 [#1 V1*] [] []"},
             {"start; ball; strike; strike; P; Sub Fielder; H10; ball; ball; ball",
              "1_ #1, V1 | Pitcher: #10 H10 | PC: 3, Ks: 0, BBs: 1, TS: 0, TB: 3 | 0 [#1 V1*] [] []"},
+            {"start; out; BuntFoul; C; done",
+             "1_ #1, V1 | Pitcher: #1 H1 | PC: 3, Ks: 1, BBs: 0, TS: 3, TB: 0 | 1 [] [] []"},
         });
 }
 
