@@ -97,12 +97,8 @@ inline int FilledSlots(const AtBatRecord& atBat) {
 // The pitcher of the last filled slot; an empty record when the at-bat names none.
 inline const FielderRef& getAtBatCurrentPitcher(const AtBatRecord& atBat) {
     static const FielderRef nobody;
-    const FielderRef* current = &nobody;
-    for (const PitcherSlot& slot : atBat.Pitchers) {
-        if (!slot.Pitcher) break;
-        current = &*slot.Pitcher;
-    }
-    return *current;
+    const int slot = FilledSlots(atBat);
+    return slot > 0 ? *Nth(atBat.Pitchers, slot).Pitcher : nobody;
 }
 
 // Kinds of play

@@ -71,9 +71,6 @@ enum class Side : std::uint8_t { HOME, VISITOR, BOTH };
 enum class ImportKind : std::uint8_t { IMPORT_TEAMS, IMPORT_GAMES };
 enum class StatsFormat : std::uint8_t { VELLORAN, MAXPREPS, STATFAME };
 
-// In the statistics, a pitcher slot whose HighestEvent is above this runs to the end of the log.
-inline constexpr int MAX_ACTIONS = 25;
-
 // Bases are numbered 1 to 4; a batter who has reached none is at 0.
 inline constexpr int kHomePlate = 4;
 

@@ -7,11 +7,10 @@
 namespace tallyvane {
 namespace {
 
+// However long the at-bat, a slot ends where the next one begins. The last one runs to the end of the log.
 Stretch CountedStretch(const AtBatRecord& atBat, int slot) {
     Stretch stretch = PitcherStretch(atBat, slot);
-    if (slot == FilledSlots(atBat) || Nth(atBat.Pitchers, slot).HighestEvent > MAX_ACTIONS) {
-        stretch.last = LastAction(atBat);
-    }
+    if (slot == FilledSlots(atBat)) stretch.last = LastAction(atBat);
     return stretch;
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -234,6 +235,21 @@ TEST(WalkStatistics, AReliefPitcherWhoCameInOnACountForTheBatterLeavesTheWalkToT
                     earlier ? ElementsAre(1, 1, 1, pitches, 1) : ElementsAre(0, 0, 0, pitches, 0));
         EXPECT_THAT(line(pitchers[1], kReliever),
                     earlier ? ElementsAre(0, 1, 1, relief, 0) : ElementsAre(1, 2, 2, relief, 1));
+    }
+}
+
+TEST(PitchingStatistics, ALongAtBatIsSplitWhereThePitchersChanged) {
+    for (const int fouls : {0, 23, 24, 28}) {
+        SCOPED_TRACE(fmt::format("{} fouls", fouls));
+        GameBuilder game;
+        game.Up("ss" + std::string(fouls, 'f')).Substitute(HOME, 1, kReliever).Pitches("s").Out(StrikeOut);
+        const std::vector<Pitcher> pitchers = ParseGame(game.game, HOME, {}).PitcherStats;
+        const auto line = [&](int n) {
+            return Figures(pitchers.at(n), &Pitcher::PitchCount, &Pitcher::StrikeOuts,
+                           &Pitcher::InningsPitched);
+        };
+        EXPECT_THAT(line(0), ElementsAre(2 + fouls, 0, 0));
+        EXPECT_THAT(line(1), ElementsAre(1, 1, 1));
     }
 }
 
