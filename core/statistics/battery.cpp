@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "core/pitches.h"
 #include "core/statistics/charges.h"
 #include "core/statistics/counting.h"
@@ -12,6 +10,18 @@ Stretch CountedStretch(const AtBatRecord& atBat, int slot) {
     Stretch stretch = PitcherStretch(atBat, slot);
     if (slot == FilledSlots(atBat)) stretch.last = LastAction(atBat);
     return stretch;
+}
+
+// Who was pitching when an event was logged while a later at-bat was on show: the pitcher of the slot of
+// that at-bat which was current then, or its last one in a file that does not tell. Where the at-bat was
+// dropped for having no action of its own, the fielding lineup tells who was on the mound.
+std::optional<PlayerId> PitcherThen(const HalfInGame& half, const ActionRecord& action) {
+    const AtBatRecord* then = FindNth(half.record.AtBats, action.AtBatIndex);
+    if (then == nullptr) return GetFielderCount(half, action.AtBatIndex, POSITION::Pitcher);
+    const int filled = FilledSlots(*then);
+    if (filled == 0) return std::nullopt;
+    const int slot = action.PitchingSlot.value_or(filled);
+    return *Nth(then->Pitchers, slot >= 1 && slot <= filled ? slot : filled).Pitcher;
 }
 
 void CountPitch(PitcherStatsRecord& pitcher, Pitch pitch) {
@@ -45,12 +55,9 @@ private:
     FielderStatsRecord& CatcherRecord() { return stats_.Fielder(catcher_, POSITION::Catcher); }
 
     // A runner's events are logged on his own at-bat, but by then others may be pitching and catching.
-    Battery BatteryAt(const ActionRecord& action, const PlayerId& pitcherOfOwnAtBat) const {
-        if (action.AtBatIndex <= index_) return {pitcherOfOwnAtBat, catcher_};
-        const std::vector<AtBatRecord>& atBats = half_.record.AtBats;
-        const AtBatRecord& then = Nth(atBats, std::min(action.AtBatIndex, Count(atBats)));
-        return {FilledSlots(then) > 0 ? getAtBatCurrentPitcher(then) : pitcherOfOwnAtBat,
-                GetCatcher(half_, action.AtBatIndex)};
+    Battery BatteryAt(const ActionRecord& action, const PlayerId& pitcherOfStretch) const {
+        if (action.AtBatIndex <= index_) return {pitcherOfStretch, catcher_};
+        return {PitcherThen(half_, action).value_or(pitcherOfStretch), GetCatcher(half_, action.AtBatIndex)};
     }
 
     // His run is charged with those of the whole half.
@@ -144,11 +151,10 @@ private:
             ++CatcherRecord().DTSRunnerOut;
         }
 
-        // A strikeout's out was counted with the strikeout.
+        // A strikeout's out was counted with the strikeout. Any other is his who was pitching when it was
+        // made, whoever faced the runner.
         if (OutOnStrikes()) return;
-        const PlayerId& responsible = atBat_.ResponsiblePitcher;
-        const Battery battery = BatteryAt(action, responsible.Name.IsAbsent() ? pitcher : responsible);
-        ++stats_.Pitcher(battery.pitcher).InningsPitched;
+        ++stats_.Pitcher(BatteryAt(action, pitcher).pitcher).InningsPitched;
     }
 
     TeamGameStats& stats_;

@@ -97,8 +97,7 @@ LineupEntry GetFielder(const HalfInGame& half, int atBatIndex, POSITION position
 }
 
 LineupEntry GetCatcher(const HalfInGame& half, int atBatIndex) {
-    const std::vector<AtBatRecord>& atBats = half.record.AtBats;
-    return GetFielderCount(half, FindNth(atBats, atBatIndex) ? atBatIndex : Count(atBats), POSITION::Catcher);
+    return GetFielderCount(half, atBatIndex, POSITION::Catcher);
 }
 
 int AtBatOfOut(const AtBatRecord& atBat, int n) {

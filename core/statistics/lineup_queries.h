@@ -17,7 +17,7 @@ struct HalfInGame {
 LineupEntry GetFielderCount(const HalfInGame& half, int atBatIndex, POSITION position);
 LineupEntry GetFielder(const HalfInGame& half, int atBatIndex, POSITION position);
 
-// An at-bat that the half does not have stands for its last one.
+// Also at an at-bat that the half no longer has, which was dropped for having no action of its own.
 LineupEntry GetCatcher(const HalfInGame& half, int atBatIndex);
 
 // The at-bat during which the player of the n-th at-bat was put out.

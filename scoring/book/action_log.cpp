@@ -1,6 +1,7 @@
 #include "scoring/book/action_log.h"
 
 #include "scoring/book/counted_lists.h"
+#include "scoring/book/cursor.h"
 
 namespace tallyvane {
 namespace {
@@ -100,27 +101,48 @@ bool EndsWithDecidingPitch(const AtBatRecord& atBat) {
            (IsWalk(atBat.OnBaseType) && endsWith(ACTIONS::aBall, ACTIONS::anOnBase, atBat.Balls));
 }
 
+// The runners' events that were logged while the at-bat was on show name its pitcher slots by number.
+void ForEachPitchingSlotOf(HalfInningRecord& half, int atBatIndex, auto visit) {
+    for (AtBatRecord& atBat : half.AtBats) {
+        for (ActionRecord& action : atBat.Actions) {
+            if (action.AtBatIndex == atBatIndex && action.PitchingSlot) visit(action.PitchingSlot);
+        }
+    }
+}
+
 }  // namespace
 
 void saveAction(const GameRecord& game, AtBatRecord& atBat, ACTIONS action) {
     atBat.Actions.push_back({action, {atBat.Strikes, atBat.Balls}, game.DisplayAtBatIndex});
+    // The pitcher on show may yet be relieved during his at-bat, after the runner's event.
+    const AtBatRecord* onShow = FindNth(getCurrentHalfInning(game).AtBats, game.DisplayAtBatIndex);
+    if (onShow != nullptr && onShow != &atBat && FilledSlots(*onShow) > 0) {
+        atBat.Actions.back().PitchingSlot = FilledSlots(*onShow);
+    }
     Recount(atBat);
 }
 
-void RemoveAction(AtBatRecord& atBat, int number) {
+void RemoveAction(GameRecord& game, int atBatIndex, int number) {
+    AtBatRecord& atBat = getAtBat(game, atBatIndex);
     EraseNth(atBat.Actions, number);
     Recount(atBat);
 
-    // A HighestEvent of 0 would mean "to the end", so a pitcher who is left with nothing loses his slot.
+    // A HighestEvent of 0 would mean "to the end", so a pitcher who is left with nothing loses his slot. The
+    // runners' events of his time can only go to the one who followed him.
     auto& slots = atBat.Pitchers;
     int emptied = 0;
     for (PitcherSlot& slot : slots) {
         if (slot.HighestEvent >= number && --*slot.HighestEvent == 0) ++emptied;
     }
-    for (; emptied > 0 && slots[1].Pitcher; --emptied) slots = {slots[1], slots[2]};
+    int dropped = 0;
+    for (; emptied > 0 && slots[1].Pitcher; --emptied, ++dropped) slots = {slots[1], slots[2]};
+    if (dropped == 0) return;
+    ForEachPitchingSlotOf(getCurrentHalfInning(game), atBatIndex,
+                          [&](std::optional<int>& slot) { slot = std::max(*slot - dropped, 1); });
 }
 
-std::optional<ACTIONS> undoAction(AtBatRecord& atBat) {
+std::optional<ACTIONS> undoAction(GameRecord& game, int atBatIndex) {
+    AtBatRecord& atBat = getAtBat(game, atBatIndex);
     if (atBat.Actions.empty()) return std::nullopt;
     const ACTIONS action = atBat.Actions.back().Action;
     const bool withPitch = EndsWithDecidingPitch(atBat);
@@ -128,9 +150,15 @@ std::optional<ACTIONS> undoAction(AtBatRecord& atBat) {
     if (atBat.HighestSafeBase < kHomePlate) atBat.Score = false;
     // In a file the log may not match the result, and a game with a runner on no base would not load again.
     if (IsRunnerOnBase(atBat)) atBat.HighestSafeBase = std::clamp(atBat.HighestSafeBase, 1, kHomePlate - 1);
-    RemoveAction(atBat, Count(atBat.Actions));
-    if (withPitch) RemoveAction(atBat, Count(atBat.Actions));
+    RemoveAction(game, atBatIndex, Count(atBat.Actions));
+    if (withPitch) RemoveAction(game, atBatIndex, Count(atBat.Actions));
     return action;
+}
+
+void RemoveLastAtBat(GameRecord& game) {
+    HalfInningRecord& half = getCurrentHalfInning(game);
+    ForEachPitchingSlotOf(half, Count(half.AtBats), [](std::optional<int>& slot) { slot.reset(); });
+    half.AtBats.pop_back();
 }
 
 }  // namespace tallyvane

@@ -1,6 +1,7 @@
 #include "scoring/book/innings.h"
 
 #include "core/line_score.h"
+#include "scoring/book/action_log.h"
 #include "scoring/book/counted_lists.h"
 #include "scoring/book/cursor.h"
 
@@ -71,8 +72,8 @@ void ResumeGame(GameRecord& game) {
 }
 
 void DropEmptyAtBats(GameRecord& game) {
-    std::vector<AtBatRecord>& atBats = getCurrentHalfInning(game).AtBats;
-    while (atBats.size() > 1 && atBats.back().Actions.empty()) atBats.pop_back();
+    const std::vector<AtBatRecord>& atBats = getCurrentHalfInning(game).AtBats;
+    while (atBats.size() > 1 && atBats.back().Actions.empty()) RemoveLastAtBat(game);
 }
 
 void ShowNextHalfInning(GameRecord& game) {

@@ -68,10 +68,24 @@ std::string_view FaultOfLineups(const HalfInningRecord& half) {
     return {};
 }
 
+// A runner's event names the pitcher slot that was current in the at-bat then on show.
+std::string_view FaultOfRunnersEvents(const AtBatRecord& atBat, const HalfInningRecord& half) {
+    for (const ActionRecord& action : atBat.Actions) {
+        if (!action.PitchingSlot) continue;
+        const AtBatRecord* onShow = FindNth(half.AtBats, action.AtBatIndex);
+        if (onShow == nullptr || *action.PitchingSlot < 1 || *action.PitchingSlot > FilledSlots(*onShow)) {
+            return "an event names a pitcher slot that is not filled";
+        }
+    }
+    return {};
+}
+
 Result<> CheckHalf(const HalfInningRecord& half, const LeagueOptions& rules) {
     if (const auto fault = FaultOfLineups(half); !fault.empty()) return Failure{std::string(fault)};
     for (int index = 1; index <= Count(half.AtBats); ++index) {
-        const std::string_view fault = FaultOfAtBat(Nth(half.AtBats, index), rules);
+        const AtBatRecord& atBat = Nth(half.AtBats, index);
+        std::string_view fault = FaultOfAtBat(atBat, rules);
+        if (fault.empty()) fault = FaultOfRunnersEvents(atBat, half);
         if (!fault.empty()) return Failure{fmt::format("at-bat {}: {}", index, fault)};
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "scoring/book/action_log.h"
 #include "scoring/book/counted_lists.h"
 #include "scoring/book/cursor.h"
 #include "scoring/book/identity.h"
@@ -156,7 +157,7 @@ bool CanUndoEndOfLineup(const GameRecord& game) {
 
 void UndoEndOfLineup(GameRecord& game) {
     LineupIsClosed(game) = false;
-    getCurrentHalfInning(game).AtBats.pop_back();
+    RemoveLastAtBat(game);
     // A half's first at-bat has none to step back to; it starts afresh and waits for the next slot.
     ShowAtBat(game, std::max(game.DisplayAtBatIndex - 1, 1));
 }

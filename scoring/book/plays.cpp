@@ -140,7 +140,8 @@ void AddLoggedRBI(GameRecord& game) {
     CycleRBIs(atBat);
     if (atBat.RBIs > 0) return saveAction(game, atBat, ACTIONS::anRBI);
     for (int number = Count(atBat.Actions); number >= 1; --number) {
-        if (Nth(atBat.Actions, number).Action == ACTIONS::anRBI) RemoveAction(atBat, number);
+        if (Nth(atBat.Actions, number).Action == ACTIONS::anRBI)
+            RemoveAction(game, game.DisplayAtBatIndex, number);
     }
 }
 

@@ -49,7 +49,7 @@ void onUndo(ScoringState& state) {
 
 void UndoLastEvent(ScoringState& state) {
     if (CanUndoEndOfLineup(state.currentGame)) return OfferUndoEndOfLineup(state);
-    const std::optional<ACTIONS> undone = undoAction(getCurrentAtBat(state.currentGame));
+    const std::optional<ACTIONS> undone = undoAction(state.currentGame, state.currentGame.DisplayAtBatIndex);
     // The prompt for the fielders or the batter asks about no play, and stands.
     if (!undone || IsSettingUp(state.gameMode)) return;
     if (IsOneOf(*undone, ACTIONS::anOnBase, ACTIONS::anOut) || IsAskingAboutAtBatOnShow(state))

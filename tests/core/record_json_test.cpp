@@ -53,6 +53,7 @@ TEST(GameJson, FillsTheTypedRecords) {
     EXPECT_THAT(atBat.ErrorType, ElementsAre(std::nullopt, ERROR_TYPE::NoError, ERROR_TYPE::ThrowingError));
     EXPECT_EQ(atBat.BasePathErrors.at(0), FielderRef{});
     EXPECT_EQ(atBat.BasePathErrors.at(2), RefTo(PositionPlaceholder(POSITION::ShortStop)));
+    EXPECT_EQ(atBat.Actions.at(1).PitchingSlot, 1);
     EXPECT_EQ(atBat.extras.unknownFields, R"({"PitchData":[88,91],"Weather":{"wind":[1.5,null]}})");
 }
 

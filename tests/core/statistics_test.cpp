@@ -174,12 +174,27 @@ TEST_F(Statistics, ARelieverGetsTheEventsOfInheritedRunnersButNotTheirRuns) {
     EXPECT_THAT(line(pitchers[2]), ElementsAre(0, 0, 1, 1, 1, 1, 1, 1));
 }
 
-TEST_F(Statistics, AnOutDuringADroppedAtBatGoesToThoseOfTheLastOne) {
+TEST_F(Statistics, AnOutDuringADroppedAtBatGoesToThoseWhoWereInTheFieldThen) {
     Up().Reaches(Single).Up().Substitute(HOME, 1, kReliever).Out(PopOut, {4});
     Up().Out(PickedOff, {1, 3}, 1);
     Half().AtBats.pop_back();
     EXPECT_EQ(PitcherOf(HOME, "Relief").InningsPitched, 2);
     EXPECT_EQ(FielderOf(HOME, "Relief").TimePlayed, 2);
+}
+
+TEST_F(Statistics, ARelieverWhoMakesTheLastOutBeforeHisFirstPitchHasItThoughHisAtBatIsDropped) {
+    Up().Reaches(Single).Up().Out(PopOut, {4}).Up().Out(PopOut, {4});
+    Up().Substitute(HOME, 1, kReliever)
+        .Substitute(HOME, 2, kBackup)
+        .Log(ACTIONS::aCatcherPickoffAttemptFirst, 1);
+    Out(PickedOff, {1, 3}, 1);
+    Half().AtBats.pop_back();
+
+    EXPECT_EQ(PitcherOf(HOME, "H1").InningsPitched, 2);
+    EXPECT_THAT(Figures(PitcherOf(HOME, "Relief"), &Pitcher::InningsPitched, &Pitcher::PickOffsFirst),
+                ElementsAre(1, 1));
+    EXPECT_EQ(FielderOf(HOME, "Relief").TimePlayed, 1);
+    EXPECT_EQ(FielderOf(HOME, "Backup").PickOffAttsFirst, 1);
 }
 
 TEST_F(Statistics, AChangeOfPitchersSplitsAnAtBat) {
@@ -235,6 +250,57 @@ TEST(WalkStatistics, AReliefPitcherWhoCameInOnACountForTheBatterLeavesTheWalkToT
                     earlier ? ElementsAre(1, 1, 1, pitches, 1) : ElementsAre(0, 0, 0, pitches, 0));
         EXPECT_THAT(line(pitchers[1], kReliever),
                     earlier ? ElementsAre(0, 1, 1, relief, 0) : ElementsAre(1, 2, 2, relief, 1));
+    }
+}
+
+TEST(PitchingStatistics, WhatHappensOnTheBasesIsHisWhoIsPitchingThen) {
+    struct Case {
+        const char* event;
+        void (*happen)(GameBuilder&);
+        bool beforeChange;
+        std::vector<int> starter, reliever;  // outs, steals, wild pitches, balks, pickoff throws to first
+    };
+    const auto caughtStealing = [](GameBuilder& game) { game.Out(CaughtStealing, {2, 6}, 1); };
+    const auto steal = [](GameBuilder& game) { game.Advances(1, StolenBase); };
+    const auto wildPitch = [](GameBuilder& game) { game.Advances(1, WildPitch); };
+    const auto balk = [](GameBuilder& game) { game.Advances(1, BalkRunner); };
+    const auto pickoffThrow = [](GameBuilder& game) { game.Log(ACTIONS::aPickoffThrowFirst, 1); };
+    const auto pickoff = [](GameBuilder& game) { game.Out(PickedOff, {1, 3}, 1); };
+    const auto inOlderFile = [](GameBuilder& game) {
+        game.Out(CaughtStealing, {2, 6}, 1).AtBat(1).Actions.back().PitchingSlot.reset();
+    };
+    for (const Case& c : std::vector<Case>{
+             {"caught stealing", caughtStealing, true, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}},
+             {"caught stealing", caughtStealing, false, {0, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
+             {"steal", steal, true, {0, 1, 0, 0, 0}, {1, 0, 0, 0, 0}},
+             {"steal", steal, false, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}},
+             {"wild pitch", wildPitch, true, {0, 0, 1, 0, 0}, {1, 0, 0, 0, 0}},
+             {"balk", balk, true, {0, 0, 0, 1, 0}, {1, 0, 0, 0, 0}},
+             {"pickoff throw", pickoffThrow, true, {0, 0, 0, 0, 1}, {1, 0, 0, 0, 0}},
+             {"pickoff throw", pickoffThrow, false, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 1}},
+             {"pickoff", pickoff, true, {1, 0, 0, 0, 1}, {1, 0, 0, 0, 0}},
+             {"caught stealing in a file that does not tell",
+              inOlderFile,
+              true,
+              {0, 0, 0, 0, 0},
+              {2, 0, 0, 0, 0}},
+         }) {
+        SCOPED_TRACE(fmt::format("{} {} the change", c.event, c.beforeChange ? "before" : "after"));
+        GameBuilder game;
+        game.Up().Reaches(Single).Up("b");
+        if (c.beforeChange) c.happen(game);
+        game.Substitute(HOME, 1, kReliever);
+        if (!c.beforeChange) c.happen(game);
+        game.Pitches("sss").Out(StrikeOut);
+
+        const std::vector<Pitcher> pitchers = ParseGame(game.game, HOME, {}).PitcherStats;
+        ASSERT_EQ(pitchers.size(), 2);
+        for (int n : {0, 1}) {
+            EXPECT_EQ(Figures(pitchers.at(n), &Pitcher::InningsPitched, &Pitcher::StolenBasesPitcher,
+                              &Pitcher::WildPitches, &Pitcher::Balks, &Pitcher::PickOffAttsFirst),
+                      n == 0 ? c.starter : c.reliever)
+                << pitchers.at(n).PlayerName.Text();
+        }
     }
 }
 

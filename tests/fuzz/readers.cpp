@@ -41,10 +41,12 @@ void DrawEveryAtBat(Scorer& scorer) {
 
 // Chance alone would seldom take back just the play that is odd.
 void UndoEveryAtBat(GameRecord game, RandomScorer& random) {
-    for (InningRecord& inning : game.Innings) {
+    for (int inning = 1; inning <= Count(game.Innings); ++inning) {
         for (const bool topHalf : {true, false}) {
-            for (AtBatRecord& atBat : HalfOf(inning, topHalf).AtBats) {
-                for (int times = random.Between(1, 3); times > 0; --times) undoAction(atBat);
+            game.DisplayInningIndex = inning;
+            game.TopHalf = topHalf;
+            for (int index = 1; index <= Count(getCurrentHalfInning(game).AtBats); ++index) {
+                for (int times = random.Between(1, 3); times > 0; --times) undoAction(game, index);
             }
         }
     }

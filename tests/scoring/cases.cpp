@@ -101,6 +101,19 @@ std::string Pitchers(Scorer& scorer) {
     return Join(atBats, " | ");
 }
 
+std::string RunnersEvents(Scorer& scorer) {
+    Words words;
+    const std::vector<AtBatRecord>& atBats = getCurrentHalfInning(scorer.Game()).AtBats;
+    for (int index = 1; index <= Count(atBats); ++index) {
+        for (const ActionRecord& action : Nth(atBats, index).Actions) {
+            if (action.AtBatIndex == index) continue;
+            words.push_back(fmt::format("{}:{}@{}", index, NameOf(action.Action), action.AtBatIndex));
+            if (action.PitchingSlot) words.back() += fmt::format(".{}", *action.PitchingSlot);
+        }
+    }
+    return Join(words);
+}
+
 std::string Asking(GAME_MODE mode) { return fmt::format(" ?{}", static_cast<int>(mode)); }
 
 std::string Display(Scorer& scorer) {

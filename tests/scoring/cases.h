@@ -38,6 +38,10 @@ std::string Log(Scorer& scorer);
 // "H1..2 H10" for each at-bat of the half: the first pitcher has two actions, the second the rest.
 std::string Pitchers(Scorer& scorer);
 
+// The events logged on a runner's at-bat while a later one was on show, each with that at-bat and its pitcher
+// slot then: "1:anOut@2.1".
+std::string RunnersEvents(Scorer& scorer);
+
 // "T2.1 slot 4 V4", then "?" and the mode's number unless it is PlayBall, and "roster" if one is open.
 std::string Display(Scorer& scorer);
 std::string Asking(GAME_MODE mode);

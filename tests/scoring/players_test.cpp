@@ -178,6 +178,24 @@ TEST(Substitutions, LeaveEachPitchWithWhoeverThrewIt) {
                     {"ball; " + sub(10) + "batter; Pinch Hitter; V10", "H1..1 H10"},
                     {"K; up; P; Swap Fielder; SS; K; up", "H1 | H6 | H6"},
                     {"ball; up; prev; SS; Swap Fielder; P", "H1..1 H6 | H6"},
+                    {"ball; single; " + sub(10), "H1..2 H10"},
+                    {"ball; 6-3; " + sub(10) + "up; ball", "H1..2 H10 | H10"},
+                });
+}
+
+TEST(Substitutions, LeaveEachRunnersEventWithWhoeverWasPitching) {
+    const std::string sub = "P; Sub Fielder; H10; ";
+    const std::string twoOut = "single; up; K; up; K; up; ";
+    ExpectCases(RunnersEvents,
+                {
+                    {"single; up; ball; runner 1; CaughtStealing; C; SS; done; " + sub, "1:anOut@2.1"},
+                    {"single; up; ball; " + sub + "runner 1; StolenBase", "1:anAdvance@2.2"},
+                    {"single; up; " + sub + "runner 1; Pick Off Att Pitcher", "1:aPickoffThrowFirst@2.1"},
+                    {"single; runner 1; StolenBase", ""},
+                    // The pitcher who is left with nothing of his own gives his slot to the next one.
+                    {"single; up; ball; " + sub + "runner 1; StolenBase; undo", "1:anAdvance@2.1"},
+                    // The half's last at-bat, which had nothing of its own, is gone.
+                    {twoOut + sub + "runner 1; PickedOff; P; 1B; done; next; Yes; hold prev", "1:anOut@4"},
                 });
 }
 

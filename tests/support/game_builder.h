@@ -77,8 +77,11 @@ public:
         return *this;
     }
 
+    // A runner's event also names the pitcher slot that is current in the latest at-bat.
     GameBuilder& Log(ACTIONS action, int runner = 0) {
-        AtBat(runner).Actions.push_back({action, {}, Count(Half().AtBats)});
+        ActionRecord logged{action, {}, Count(Half().AtBats)};
+        if (runner != 0 && runner != Count(Half().AtBats)) logged.PitchingSlot = FilledSlots(AtBat());
+        AtBat(runner).Actions.push_back(logged);
         ++AtBat(runner).ActionCount;
         return *this;
     }
