@@ -12,8 +12,11 @@ Stretch PitcherStretch(const AtBatRecord& atBat, int slot) {
         return found ? found->HighestEvent.value_or(0) : 0;
     };
     const int end = LastAction(atBat);
+    const int highest = highestEvent(slot);
+    // One who was relieved before the at-bat had an action of its own has none.
+    const bool relieved = slot < FilledSlots(atBat);
     return {.first = std::clamp(highestEvent(slot - 1), 0, end) + 1,
-            .last = highestEvent(slot) == 0 ? end : std::min(highestEvent(slot), end)};
+            .last = highest == 0 && !relieved ? end : std::min(highest, end)};
 }
 
 Pitch PitchOf(ACTIONS action, const AtBatRecord& atBat) {

@@ -21,7 +21,9 @@ struct Stretch {
 // The number of actions in the log.
 int LastAction(const AtBatRecord& atBat);
 
-// Never reaches beyond the log.
+// From the action after the one where the slot before ended to the slot's HighestEvent, or to the end of the
+// log when that is missing or 0, but for a slot that another follows: its pitcher was relieved before the
+// at-bat had an action of its own. Never reaches beyond the log.
 Stretch PitcherStretch(const AtBatRecord& atBat, int slot);
 
 // The results whose own action stands for the at-bat's last pitch, a strike.

@@ -102,9 +102,9 @@ bool EndsWithDecidingPitch(const AtBatRecord& atBat) {
 }
 
 // The runners' events that were logged while the at-bat was on show name its pitcher slots by number.
-void ForEachPitchingSlotOf(HalfInningRecord& half, int atBatIndex, auto visit) {
-    for (AtBatRecord& atBat : half.AtBats) {
-        for (ActionRecord& action : atBat.Actions) {
+void ForEachPitchingSlotOf(auto& half, int atBatIndex, auto visit) {
+    for (auto& atBat : half.AtBats) {
+        for (auto& action : atBat.Actions) {
             if (action.AtBatIndex == atBatIndex && action.PitchingSlot) visit(action.PitchingSlot);
         }
     }
@@ -127,18 +127,24 @@ void RemoveAction(GameRecord& game, int atBatIndex, int number) {
     EraseNth(atBat.Actions, number);
     Recount(atBat);
 
-    // A HighestEvent of 0 would mean "to the end", so a pitcher who is left with nothing loses his slot. The
-    // runners' events of his time can only go to the one who followed him.
-    auto& slots = atBat.Pitchers;
-    int emptied = 0;
-    for (PitcherSlot& slot : slots) {
-        if (slot.HighestEvent >= number && --*slot.HighestEvent == 0) ++emptied;
+    for (PitcherSlot& slot : atBat.Pitchers) {
+        if (slot.HighestEvent >= number) --*slot.HighestEvent;
     }
-    int dropped = 0;
-    for (; emptied > 0 && slots[1].Pitcher; --emptied, ++dropped) slots = {slots[1], slots[2]};
-    if (dropped == 0) return;
-    ForEachPitchingSlotOf(getCurrentHalfInning(game), atBatIndex,
-                          [&](std::optional<int>& slot) { slot = std::max(*slot - dropped, 1); });
+    // A pitcher who is left with nothing of his own before another keeps his slot only for what the runners
+    // did while he was on the mound.
+    HalfInningRecord& half = getCurrentHalfInning(game);
+    auto& slots = atBat.Pitchers;
+    while (slots[1].Pitcher && slots[0].HighestEvent.value_or(0) == 0 &&
+           !RunnersEventsName(half, atBatIndex, 1)) {
+        slots = {slots[1], slots[2]};
+        ForEachPitchingSlotOf(half, atBatIndex, [](std::optional<int>& slot) { --*slot; });
+    }
+}
+
+bool RunnersEventsName(const HalfInningRecord& half, int atBatIndex, int slot) {
+    bool named = false;
+    ForEachPitchingSlotOf(half, atBatIndex, [&](const std::optional<int>& their) { named |= their == slot; });
+    return named;
 }
 
 std::optional<ACTIONS> undoAction(GameRecord& game, int atBatIndex) {

@@ -1,6 +1,7 @@
 #include "scoring/book/cursor.h"
 
 #include "core/record_json.h"
+#include "scoring/book/action_log.h"
 
 namespace tallyvane {
 namespace {
@@ -59,18 +60,24 @@ FielderRef PitcherOnShow(const GameRecord& game) {
 
 void UpdateCurrentAtBatPitcher(GameRecord& game, const LineupEntry& pitcher) {
     AtBatRecord& atBat = getCurrentAtBat(game);
-    atBat.ResponsiblePitcher = RefToWholeEntry(pitcher);
-    if (atBat.Actions.empty()) {
-        atBat.Pitchers = {PitcherSlot{.Pitcher = atBat.ResponsiblePitcher, .HighestEvent = 0}};
+    const FielderRef relief = RefToWholeEntry(pitcher);
+    // A batter who already has his result was faced by the one who left.
+    if (!HasResult(atBat)) atBat.ResponsiblePitcher = relief;
+    // Before the at-bat's first action the one who leaves has thrown nothing to this batter, and gives up his
+    // slot unless the runners did something while he was on the mound.
+    const int current = std::max(FilledSlots(atBat), 1);
+    if (atBat.Actions.empty() &&
+        !RunnersEventsName(getCurrentHalfInning(game), game.DisplayAtBatIndex, current)) {
+        Nth(atBat.Pitchers, current) = {.Pitcher = relief, .HighestEvent = 0};
         return;
     }
     const auto slot = std::ranges::find(atBat.Pitchers, std::optional<FielderRef>{}, &PitcherSlot::Pitcher);
     if (slot == atBat.Pitchers.end()) {
         // A fourth pitcher in one at-bat takes over the third one's slot.
-        atBat.Pitchers.back().Pitcher = atBat.ResponsiblePitcher;
+        atBat.Pitchers.back().Pitcher = relief;
         return;
     }
-    *slot = {.Pitcher = atBat.ResponsiblePitcher};
+    *slot = {.Pitcher = relief};
     if (slot != atBat.Pitchers.begin()) std::prev(slot)->HighestEvent = atBat.ActionCount;
 }
 
@@ -78,7 +85,8 @@ void FacePitcherOnMound(GameRecord& game) {
     AtBatRecord& atBat = getCurrentAtBat(game);
     if (!atBat.Actions.empty()) return;
     atBat.ResponsiblePitcher = RefTo(getCurrentFielder(game, POSITION::Pitcher));
-    atBat.Pitchers.front().Pitcher = atBat.ResponsiblePitcher;
+    // Those who were relieved before the first pitch keep what the runners did while they were on the mound.
+    Nth(atBat.Pitchers, std::max(FilledSlots(atBat), 1)).Pitcher = atBat.ResponsiblePitcher;
 }
 
 }  // namespace tallyvane

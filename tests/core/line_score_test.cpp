@@ -89,6 +89,8 @@ TEST(PitcherLine, GivesEachPitchAndResultToThePitcherWhoThrewIt) {
              BaseOnBalls),
          {3, 0, 1, 0, 3},
          {1, 0, 0, 0, 1}},
+        // Relieved before he threw a pitch to the batter.
+        {Started("").PitchedBy(kReliever).Pitches("sss").IsOut(StrikeOut), {}, {3, 1, 0, 3, 0}},
         {Started("ss" + std::string(28, 'f')).PitchedBy(kReliever).Pitches("s").IsOut(StrikeOut),
          {30, 0, 0, 30, 0},
          {1, 1, 0, 1, 0}},

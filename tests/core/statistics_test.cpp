@@ -259,6 +259,7 @@ TEST(PitchingStatistics, WhatHappensOnTheBasesIsHisWhoIsPitchingThen) {
         void (*happen)(GameBuilder&);
         bool beforeChange;
         std::vector<int> starter, reliever;  // outs, steals, wild pitches, balks, pickoff throws to first
+        std::string pitchedBefore = "b";     // to the batter whom the reliever strikes out
     };
     const auto caughtStealing = [](GameBuilder& game) { game.Out(CaughtStealing, {2, 6}, 1); };
     const auto steal = [](GameBuilder& game) { game.Advances(1, StolenBase); };
@@ -279,6 +280,25 @@ TEST(PitchingStatistics, WhatHappensOnTheBasesIsHisWhoIsPitchingThen) {
              {"pickoff throw", pickoffThrow, true, {0, 0, 0, 0, 1}, {1, 0, 0, 0, 0}},
              {"pickoff throw", pickoffThrow, false, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 1}},
              {"pickoff", pickoff, true, {1, 0, 0, 0, 1}, {1, 0, 0, 0, 0}},
+             {"caught stealing before the first pitch",
+              caughtStealing,
+              true,
+              {1, 0, 0, 0, 0},
+              {1, 0, 0, 0, 0},
+              ""},
+             {"steal before the first pitch", steal, true, {0, 1, 0, 0, 0}, {1, 0, 0, 0, 0}, ""},
+             {"pickoff throw before the first pitch",
+              pickoffThrow,
+              true,
+              {0, 0, 0, 0, 1},
+              {1, 0, 0, 0, 0},
+              ""},
+             {"pickoff throw before the first pitch",
+              pickoffThrow,
+              false,
+              {0, 0, 0, 0, 0},
+              {1, 0, 0, 0, 1},
+              ""},
              {"caught stealing in a file that does not tell",
               inOlderFile,
               true,
@@ -287,7 +307,7 @@ TEST(PitchingStatistics, WhatHappensOnTheBasesIsHisWhoIsPitchingThen) {
          }) {
         SCOPED_TRACE(fmt::format("{} {} the change", c.event, c.beforeChange ? "before" : "after"));
         GameBuilder game;
-        game.Up().Reaches(Single).Up("b");
+        game.Up().Reaches(Single).Up(c.pitchedBefore);
         if (c.beforeChange) c.happen(game);
         game.Substitute(HOME, 1, kReliever);
         if (!c.beforeChange) c.happen(game);

@@ -95,7 +95,9 @@ std::string Pitchers(Scorer& scorer) {
             if (slot.Pitcher) words.push_back(slot.Pitcher->Name.Text());
             if (slot.HighestEvent > 0) words.back() += fmt::format("..{}", *slot.HighestEvent);
         }
-        EXPECT_TRUE(PlayersEqual(atBat.ResponsiblePitcher, getAtBatCurrentPitcher(atBat)));
+        if (!PlayersEqual(atBat.ResponsiblePitcher, getAtBatCurrentPitcher(atBat))) {
+            words.push_back("faced " + atBat.ResponsiblePitcher.Name.Text());
+        }
         atBats.push_back(Join(words));
     }
     return Join(atBats, " | ");

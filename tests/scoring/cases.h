@@ -35,7 +35,8 @@ std::string Shown(Scorer& scorer);
 // The actions of the at-bat on show, each with its balls and strikes.
 std::string Log(Scorer& scorer);
 
-// "H1..2 H10" for each at-bat of the half: the first pitcher has two actions, the second the rest.
+// "H1..2 H10" for each at-bat of the half: the first pitcher has two actions, the second the rest. "faced H1"
+// follows where the batter is charged to another than the last of them.
 std::string Pitchers(Scorer& scorer);
 
 // The events logged on a runner's at-bat while a later one was on show, each with that at-bat and its pitcher

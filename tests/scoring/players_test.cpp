@@ -168,19 +168,27 @@ TEST(Substitutions, NameTheNewcomerInTheAtBats) {
 
 TEST(Substitutions, LeaveEachPitchWithWhoeverThrewIt) {
     const auto sub = [](int n) { return fmt::format("P; Sub Fielder; H{}; ", n); };
-    ExpectCases(Pitchers,
-                {
-                    {"K; up; " + sub(10) + "K; up", "H1 | H10 | H10"},
-                    {"ball; ball; " + sub(10) + "K; up", "H1..2 H10 | H10"},
-                    {"ball; " + sub(10) + "ball; " + sub(11) + "ball; " + sub(12), "H1..1 H10..2 H12"},
-                    {"ball; ball; " + sub(10) + "undo", "H1..1 H10"},
-                    {"ball; " + sub(10) + "undo", "H10"},
-                    {"ball; " + sub(10) + "batter; Pinch Hitter; V10", "H1..1 H10"},
-                    {"K; up; P; Swap Fielder; SS; K; up", "H1 | H6 | H6"},
-                    {"ball; up; prev; SS; Swap Fielder; P", "H1..1 H6 | H6"},
-                    {"ball; single; " + sub(10), "H1..2 H10"},
-                    {"ball; 6-3; " + sub(10) + "up; ball", "H1..2 H10 | H10"},
-                });
+    ExpectCases(
+        Pitchers,
+        {
+            {"K; up; " + sub(10) + "K; up", "H1 | H10 | H10"},
+            {"ball; ball; " + sub(10) + "K; up", "H1..2 H10 | H10"},
+            {"ball; " + sub(10) + "ball; " + sub(11) + "ball; " + sub(12), "H1..1 H10..2 H12"},
+            {"ball; ball; " + sub(10) + "undo", "H1..1 H10"},
+            {"ball; " + sub(10) + "undo", "H10"},
+            {"ball; " + sub(10) + "batter; Pinch Hitter; V10", "H1..1 H10"},
+            {"K; up; P; Swap Fielder; SS; K; up", "H1 | H6 | H6"},
+            {"ball; up; prev; SS; Swap Fielder; P", "H1..1 H6 | H6"},
+            {"ball; single; " + sub(10), "H1..2 H10 faced H1"},
+            {"ball; 6-3; " + sub(10) + "up; ball", "H1..2 H10 faced H1 | H10"},
+            // The runners did something before the first pitch.
+            {"single; up; runner 1; StolenBase; " + sub(10), "H1 | H1 H10"},
+            {"single; up; runner 1; StolenBase; " + sub(10) + sub(11), "H1 | H1 H11"},
+            {"single; up; runner 1; StolenBase; " + sub(10) + "batter; Pinch Hitter; V10", "H1 | H1 H10"},
+            {"single; up; ball; runner 1; StolenBase; " + sub(10) + "undo", "H1 | H1 H10"},
+            {"single; up; runner 1; StolenBase; " + sub(10) + "ball; undo", "H1 | H1 H10"},
+            {"single; up; " + sub(10) + "runner 1; StolenBase; " + sub(11), "H1 | H10 H11"},
+        });
 }
 
 TEST(Substitutions, LeaveEachRunnersEventWithWhoeverWasPitching) {

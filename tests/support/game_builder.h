@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,11 +93,23 @@ public:
         Enter(BattingHalf(game.Innings.back(), side).Batters, Entry(player, position, position));
         if (position != 1 || side != SideInField(game.TopHalf)) return *this;
 
+        // The one who leaves keeps his slot for what he threw, or for what the runners did while he pitched.
         std::size_t slot = 0;
-        while (AtBat().ActionCount > 0 && AtBat().Pitchers.at(slot).Pitcher) ++slot;
+        const bool keeps = AtBat().ActionCount > 0 || RunnersEventsName(FilledSlots(AtBat()));
+        while (keeps && AtBat().Pitchers.at(slot).Pitcher) ++slot;
         if (slot > 0) AtBat().Pitchers.at(slot - 1).HighestEvent = AtBat().ActionCount;
-        AtBat().Pitchers.at(slot).Pitcher = AtBat().ResponsiblePitcher = Holder(1);
+        AtBat().Pitchers.at(slot).Pitcher = Holder(1);
+        if (!HasResult(AtBat())) AtBat().ResponsiblePitcher = Holder(1);
         return *this;
+    }
+
+    // Whether an event logged while the latest at-bat is on show names its pitcher slot.
+    bool RunnersEventsName(int slot) {
+        return std::ranges::any_of(Half().AtBats, [&](const AtBatRecord& atBat) {
+            return std::ranges::any_of(atBat.Actions, [&](const ActionRecord& action) {
+                return action.AtBatIndex == Count(Half().AtBats) && action.PitchingSlot == slot;
+            });
+        });
     }
 
     GameBuilder& PinchRunner(int runner, const PlayerId& player) {
