@@ -191,6 +191,20 @@ TEST(Substitutions, LeaveEachPitchWithWhoeverThrewIt) {
         });
 }
 
+TEST(Substitutions, LeaveThePlaysMadeBeforeWithWhoeverMadeThem) {
+    const auto fieldersOfTheFirst = [](Scorer& scorer) {
+        std::string names;
+        for (const FielderRef& fielder : getAtBat(scorer.Game(), 1).Fielders)
+            names += fielder.Name.Text() + " ";
+        return names;
+    };
+    ExpectCases(fieldersOfTheFirst, {
+                                        {"6-3; SS; Sub Fielder; H10", "H6 H3 "},
+                                        {"6-3; up; SS; Sub Fielder; H10", "H6 H3 "},
+                                        {"out; GroundOut; P; 1B; done; field; P; Sub Fielder; H10", "H1 H3 "},
+                                    });
+}
+
 TEST(Substitutions, LeaveEachRunnersEventWithWhoeverWasPitching) {
     const std::string sub = "P; Sub Fielder; H10; ";
     const std::string twoOut = "single; up; K; up; K; up; ";
