@@ -14,10 +14,19 @@ Stretch CountedStretch(const AtBatRecord& atBat, int slot) {
 
 // Who was pitching when an event was logged while a later at-bat was on show: the pitcher of the slot of
 // that at-bat which was current then, or its last one in a file that does not tell. Where the at-bat was
-// dropped for having no action of its own, the fielding lineup tells who was on the mound.
+// dropped for having no action of its own, slot 0 is the one who pitched the at-bat before, and otherwise the
+// fielding lineup tells who was on the mound at last.
 std::optional<PlayerId> PitcherThen(const HalfInGame& half, const ActionRecord& action) {
-    const AtBatRecord* then = FindNth(half.record.AtBats, action.AtBatIndex);
-    if (then == nullptr) return GetFielderCount(half, action.AtBatIndex, POSITION::Pitcher);
+    const std::vector<AtBatRecord>& atBats = half.record.AtBats;
+    const AtBatRecord* then = FindNth(atBats, action.AtBatIndex);
+    if (then == nullptr) {
+        const AtBatRecord* before = FindNth(atBats, action.AtBatIndex - 1);
+        if (action.PitchingSlot == 0 && before != nullptr && FilledSlots(*before) > 0) {
+            return getAtBatCurrentPitcher(*before);
+        }
+        const LineupEntry onMound = GetFielderCount(half, action.AtBatIndex, POSITION::Pitcher);
+        return FielderPresent(onMound) ? std::optional<PlayerId>(onMound) : std::nullopt;
+    }
     const int filled = FilledSlots(*then);
     if (filled == 0) return std::nullopt;
     const int slot = action.PitchingSlot.value_or(filled);

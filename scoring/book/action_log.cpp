@@ -163,7 +163,17 @@ std::optional<ACTIONS> undoAction(GameRecord& game, int atBatIndex) {
 
 void RemoveLastAtBat(GameRecord& game) {
     HalfInningRecord& half = getCurrentHalfInning(game);
-    ForEachPitchingSlotOf(half, Count(half.AtBats), [](std::optional<int>& slot) { slot.reset(); });
+    const AtBatRecord& gone = half.AtBats.back();
+    const AtBatRecord* before = FindNth(half.AtBats, Count(half.AtBats) - 1);
+    // The one who pitched the at-bat before may have been relieved during this one.
+    const auto pitchedBefore = [&](int slot) {
+        return before != nullptr && slot >= 1 && slot < FilledSlots(gone) &&
+               PlayersEqual(*Nth(gone.Pitchers, slot).Pitcher, getAtBatCurrentPitcher(*before));
+    };
+    ForEachPitchingSlotOf(half, Count(half.AtBats), [&](std::optional<int>& slot) {
+        slot = pitchedBefore(*slot) ? std::optional(0) : std::nullopt;
+    });
+    ForEachPitchingSlotOf(half, Count(half.AtBats) + 1, [](std::optional<int>& slot) { slot.reset(); });
     half.AtBats.pop_back();
 }
 

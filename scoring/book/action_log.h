@@ -23,7 +23,8 @@ bool RunnersEventsName(const HalfInningRecord& half, int atBatIndex, int slot);
 std::optional<ACTIONS> undoAction(GameRecord& game, int atBatIndex);
 
 // Takes the last at-bat of the half on show away. The runners' events that were logged while it was on show
-// keep its index, but no longer name a pitcher slot of it.
+// keep its index, but no longer name a pitcher slot of it: 0 for the one who pitched the at-bat before, where
+// he was relieved during this one, and none for the last one on the mound.
 void RemoveLastAtBat(GameRecord& game);
 
 }  // namespace tallyvane

@@ -68,14 +68,17 @@ std::string_view FaultOfLineups(const HalfInningRecord& half) {
     return {};
 }
 
-// A runner's event names the pitcher slot that was current in the at-bat then on show.
+// A runner's event names the pitcher slot that was current in the at-bat then on show, or 0 for the pitcher
+// of the at-bat before where that one is gone.
 std::string_view FaultOfRunnersEvents(const AtBatRecord& atBat, const HalfInningRecord& half) {
     for (const ActionRecord& action : atBat.Actions) {
         if (!action.PitchingSlot) continue;
         const AtBatRecord* onShow = FindNth(half.AtBats, action.AtBatIndex);
-        if (onShow == nullptr || *action.PitchingSlot < 1 || *action.PitchingSlot > FilledSlots(*onShow)) {
-            return "an event names a pitcher slot that is not filled";
-        }
+        const bool filled =
+            onShow != nullptr && *action.PitchingSlot >= 1 && *action.PitchingSlot <= FilledSlots(*onShow);
+        const bool before = onShow == nullptr && *action.PitchingSlot == 0 &&
+                            FindNth(half.AtBats, action.AtBatIndex - 1) != nullptr;
+        if (!filled && !before) return "an event names a pitcher slot that is not filled";
     }
     return {};
 }

@@ -197,6 +197,18 @@ TEST_F(Statistics, ARelieverWhoMakesTheLastOutBeforeHisFirstPitchHasItThoughHisA
     EXPECT_EQ(FielderOf(HOME, "Backup").PickOffAttsFirst, 1);
 }
 
+TEST_F(Statistics, ARunnersOutBeforeAChangeInADroppedAtBatStaysWithTheOneWhoPitchedBefore) {
+    Up().Reaches(BaseOnBalls).Up().Reaches(BaseOnBalls).Up().Out(PopOut, {4});
+    Up().Out(CaughtStealing, {2, 5}, 1).Substitute(HOME, 1, kReliever).Out(PickedOff, {1, 3}, 2);
+    // As the at-bat is dropped at the end of the half.
+    AtBat(1).Actions.back().PitchingSlot = 0;
+    AtBat(2).Actions.back().PitchingSlot.reset();
+    Half().AtBats.pop_back();
+
+    EXPECT_EQ(PitcherOf(HOME, "H1").InningsPitched, 2);
+    EXPECT_EQ(PitcherOf(HOME, "Relief").InningsPitched, 1);
+}
+
 TEST_F(Statistics, AChangeOfPitchersSplitsAnAtBat) {
     Up("ssb").Substitute(HOME, 1, kReliever).Pitches("fs").Out(StrikeOut);
     Up("bbb").Substitute(HOME, 1, kCloser).Pitches("b").Reaches(BaseOnBalls);

@@ -218,6 +218,10 @@ TEST(Substitutions, LeaveEachRunnersEventWithWhoeverWasPitching) {
                     {"single; up; ball; " + sub + "runner 1; StolenBase; undo", "1:anAdvance@2.1"},
                     // The half's last at-bat, which had nothing of its own, is gone.
                     {twoOut + sub + "runner 1; PickedOff; P; 1B; done; next; Yes; hold prev", "1:anOut@4"},
+                    // Or names the one who pitched to the batter before, where he was relieved during it.
+                    {"walk; up; walk; up; K; up; runner 2; CaughtStealing; C; 3B; done; first; " + sub +
+                         "runner 1; PickedOff; P; 1B; done; next; Yes; hold prev",
+                     "1:anAdvance@2.1 1:anOut@4.0 2:anOut@4"},
                 });
 }
 
