@@ -271,7 +271,7 @@ TEST(PitchingStatistics, WhatHappensOnTheBasesIsHisWhoIsPitchingThen) {
         void (*happen)(GameBuilder&);
         bool beforeChange;
         std::vector<int> starter, reliever;  // outs, steals, wild pitches, balks, pickoff throws to first
-        std::string pitchedBefore = "b";     // to the batter whom the reliever strikes out
+        std::string pitchedBefore = "b";     // to the batter whom the reliever strikes out; "unpitched": none
     };
     const auto caughtStealing = [](GameBuilder& game) { game.Out(CaughtStealing, {2, 6}, 1); };
     const auto steal = [](GameBuilder& game) { game.Advances(1, StolenBase); };
@@ -292,25 +292,10 @@ TEST(PitchingStatistics, WhatHappensOnTheBasesIsHisWhoIsPitchingThen) {
              {"pickoff throw", pickoffThrow, true, {0, 0, 0, 0, 1}, {1, 0, 0, 0, 0}},
              {"pickoff throw", pickoffThrow, false, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 1}},
              {"pickoff", pickoff, true, {1, 0, 0, 0, 1}, {1, 0, 0, 0, 0}},
-             {"caught stealing before the first pitch",
-              caughtStealing,
-              true,
-              {1, 0, 0, 0, 0},
-              {1, 0, 0, 0, 0},
-              ""},
-             {"steal before the first pitch", steal, true, {0, 1, 0, 0, 0}, {1, 0, 0, 0, 0}, ""},
-             {"pickoff throw before the first pitch",
-              pickoffThrow,
-              true,
-              {0, 0, 0, 0, 1},
-              {1, 0, 0, 0, 0},
-              ""},
-             {"pickoff throw before the first pitch",
-              pickoffThrow,
-              false,
-              {0, 0, 0, 0, 0},
-              {1, 0, 0, 0, 1},
-              ""},
+             {"unpitched caught stealing", caughtStealing, true, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, ""},
+             {"unpitched steal", steal, true, {0, 1, 0, 0, 0}, {1, 0, 0, 0, 0}, ""},
+             {"unpitched pickoff throw", pickoffThrow, true, {0, 0, 0, 0, 1}, {1, 0, 0, 0, 0}, ""},
+             {"unpitched pickoff throw", pickoffThrow, false, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 1}, ""},
              {"caught stealing in a file that does not tell",
               inOlderFile,
               true,
