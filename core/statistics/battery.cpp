@@ -20,7 +20,7 @@ std::optional<PlayerId> PitcherThen(const HalfInGame& half, const ActionRecord& 
     const std::vector<AtBatRecord>& atBats = half.record.AtBats;
     const AtBatRecord* then = FindNth(atBats, action.AtBatIndex);
     if (then == nullptr) {
-        const AtBatRecord* before = FindNth(atBats, action.AtBatIndex - 1);
+        const AtBatRecord* before = action.AtBatIndex > 1 ? FindNth(atBats, action.AtBatIndex - 1) : nullptr;
         if (action.PitchingSlot == 0 && before != nullptr && FilledSlots(*before) > 0) {
             return getAtBatCurrentPitcher(*before);
         }

@@ -137,7 +137,9 @@ void RemoveAction(GameRecord& game, int atBatIndex, int number) {
     while (slots[1].Pitcher && slots[0].HighestEvent.value_or(0) == 0 &&
            !RunnersEventsName(half, atBatIndex, 1)) {
         slots = {slots[1], slots[2]};
-        ForEachPitchingSlotOf(half, atBatIndex, [](std::optional<int>& slot) { --*slot; });
+        ForEachPitchingSlotOf(half, atBatIndex, [](std::optional<int>& slot) {
+            if (*slot > 1) --*slot;
+        });
     }
 }
 

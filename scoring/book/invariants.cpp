@@ -76,7 +76,7 @@ std::string_view FaultOfRunnersEvents(const AtBatRecord& atBat, const HalfInning
         const AtBatRecord* onShow = FindNth(half.AtBats, action.AtBatIndex);
         const bool filled =
             onShow != nullptr && *action.PitchingSlot >= 1 && *action.PitchingSlot <= FilledSlots(*onShow);
-        const bool before = onShow == nullptr && *action.PitchingSlot == 0 &&
+        const bool before = onShow == nullptr && *action.PitchingSlot == 0 && action.AtBatIndex > 1 &&
                             FindNth(half.AtBats, action.AtBatIndex - 1) != nullptr;
         if (!filled && !before) return "an event names a pitcher slot that is not filled";
     }
