@@ -61,8 +61,7 @@ FielderRef PitcherOnShow(const GameRecord& game) {
 void UpdateCurrentAtBatPitcher(GameRecord& game, const LineupEntry& pitcher) {
     AtBatRecord& atBat = getCurrentAtBat(game);
     const FielderRef relief = RefToWholeEntry(pitcher);
-    // A batter who already has his result was faced by the one who left.
-    if (!HasResult(atBat)) atBat.ResponsiblePitcher = relief;
+    atBat.ResponsiblePitcher = relief;
     // Before the at-bat's first action the one who leaves has thrown nothing to this batter, and gives up his
     // slot unless the runners did something while he was on the mound.
     const int current = std::max(FilledSlots(atBat), 1);

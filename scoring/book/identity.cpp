@@ -91,12 +91,12 @@ void ReplaceFielder(GameRecord& game, PlayerId old, LineupEntry substitute, int 
     const Side side = SideInField(game.TopHalf);
     const Moment from{game.DisplayInningIndex, !game.TopHalf, fromAtBat};
     ForEachAtBat(game, Opponent(side), from, Count(game.Innings), [&](AtBatRecord& atBat) {
-        // What the one who leaves did in the at-bat on show stays his; a new pitcher has a slot of his own.
-        // Only a position that nobody held hands its plays on.
-        if (&atBat == &getCurrentAtBat(game) && FielderPresent(old)) return;
-        ForEachPitcher(atBat, [&](FielderRef& pitcher) {
-            if (PlayersEqual(pitcher, old)) pitcher = {{substitute.Name, substitute.UniformNumber}};
-        });
+        // Whoever pitched in the at-bat on show keeps what he threw; a new pitcher has a slot of his own.
+        if (&atBat != &getCurrentAtBat(game)) {
+            ForEachPitcher(atBat, [&](FielderRef& pitcher) {
+                if (PlayersEqual(pitcher, old)) pitcher = {{substitute.Name, substitute.UniformNumber}};
+            });
+        }
         ForEachFielder(atBat, Renaming(old, substitute));
     });
     ForEachAtBat(game, side, from, Count(game.Innings), [&](AtBatRecord& atBat) {

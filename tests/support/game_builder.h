@@ -98,8 +98,7 @@ public:
         const bool keeps = AtBat().ActionCount > 0 || RunnersEventsName(FilledSlots(AtBat()));
         while (keeps && AtBat().Pitchers.at(slot).Pitcher) ++slot;
         if (slot > 0) AtBat().Pitchers.at(slot - 1).HighestEvent = AtBat().ActionCount;
-        AtBat().Pitchers.at(slot).Pitcher = Holder(1);
-        if (!HasResult(AtBat())) AtBat().ResponsiblePitcher = Holder(1);
+        AtBat().Pitchers.at(slot).Pitcher = AtBat().ResponsiblePitcher = Holder(1);
         return *this;
     }
 
