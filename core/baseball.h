@@ -101,6 +101,16 @@ inline const FielderRef& getAtBatCurrentPitcher(const AtBatRecord& atBat) {
     return slot > 0 ? *Nth(atBat.Pitchers, slot).Pitcher : nobody;
 }
 
+// The pitcher who threw the batter's first pitch, or who is to throw it. One who was relieved before the
+// at-bat had an action of its own keeps his slot only for what the runners did while he was on the mound.
+inline const std::optional<FielderRef>& PitcherWhoBegan(const AtBatRecord& atBat) {
+    const int filled = FilledSlots(atBat);
+    for (int slot = 1; slot < filled; ++slot) {
+        if (Nth(atBat.Pitchers, slot).HighestEvent.value_or(0) > 0) return Nth(atBat.Pitchers, slot).Pitcher;
+    }
+    return Nth(atBat.Pitchers, std::max(filled, 1)).Pitcher;
+}
+
 // Kinds of play
 
 constexpr bool IsHit(BATTER_ON_BASE kind) {

@@ -30,7 +30,7 @@ std::vector<SprayDot> SprayChart::Dots() const {
     std::vector<SprayDot> dots;
     for (const InningRecord& inning : game_.Innings) {
         for (const AtBatRecord& atBat : BattingHalf(inning, battingSide_).AtBats) {
-            if (atBat.HitTo && passes(atBat.Batter, batter_) && passes(atBat.Pitchers[0].Pitcher, pitcher_))
+            if (atBat.HitTo && passes(atBat.Batter, batter_) && passes(PitcherWhoBegan(atBat), pitcher_))
                 dots.push_back({atBat.HitTo->x, atBat.HitTo->y, atBat.HighestSafeBase > 0});
         }
     }

@@ -6,6 +6,7 @@
 #include "scoring/view/prompt_view.h"
 #include "scoring/view/roster_view.h"
 #include "scoring/view/score_board_view.h"
+#include "scoring/view/spray_chart.h"
 #include "tests/support/scorer.h"
 
 namespace tallyvane {
@@ -151,6 +152,27 @@ TEST(View, ALongNameTakesNoTouchFromAnotherLabel) {
     EXPECT_EQ(ShowMessage(scorer.Play("out; GroundOut; 2B").State()).outFielderText, "4");
     Handle(scorer.State(), ScreenTouch{TouchPhase::Ended, {fieldLeft + 60, 144}});
     EXPECT_EQ(ShowMessage(scorer.State()).outFielderText, "4-6");
+}
+
+// The chart opens on the batter and the pitcher on show.
+TEST(View, SprayChartOfTheBatterOnShowAgainstThePitcherOnShow) {
+    const auto describe = [](const ScoringState& state) {
+        const SprayChart chart(state.currentGame);
+        return fmt::format("{} {}: {}", chart.FilterLabel(SprayChart::Role::Batter),
+                           chart.FilterLabel(SprayChart::Role::Pitcher), chart.Dots().size());
+    };
+    const std::string sub = "P; Sub Fielder; H10; ";
+    ExpectViews(describe, {
+                              {kTwoOn + sub + "single", "#3, V3 #10, H10: 1"},
+                              {kTwoOn + "ball; " + sub + "single", "#3, V3 #10, H10: 0"},
+                              // Those who were relieved before the first pitch threw none to the batter.
+                              {kTwoOn + "runner 2; StolenBase; " + sub + "single", "#3, V3 #10, H10: 1"},
+                              {kTwoOn + "runner 2; StolenBase; " + sub + "runner 3; StolenBase; " +
+                                   "P; Sub Fielder; H11; single",
+                               "#3, V3 #11, H11: 1"},
+                              {kTwoOn + "runner 2; StolenBase; " + sub + "ball; P; Sub Fielder; H11; single",
+                               "#3, V3 #11, H11: 0"},
+                          });
 }
 
 }  // namespace
