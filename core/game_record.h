@@ -25,7 +25,9 @@ struct ActionRecord {
     PitchCount Count;
     int AtBatIndex = 1;  // the at-bat then on show: for a runner's event, a later one than his own
     // For an event logged while a later at-bat is on show: that at-bat's pitcher slot (from 1) which was
-    // current. Absent in older files, and wherever the at-bat on show is the action's own.
+    // current. Absent in older files, and wherever the at-bat on show is the action's own. Where that at-bat
+    // was dropped for having no action of its own: 0 for the one who pitched the at-bat before, n for the
+    // n-th who came in during it, absent for the last one on the mound.
     std::optional<int> PitchingSlot;
     FileExtras extras;
 

@@ -14,15 +14,16 @@ Stretch CountedStretch(const AtBatRecord& atBat, int slot) {
 
 // Who was pitching when an event was logged while a later at-bat was on show: the pitcher of the slot of
 // that at-bat which was current then, or its last one in a file that does not tell. Where the at-bat was
-// dropped for having no action of its own, slot 0 is the one who pitched the at-bat before, and otherwise the
-// fielding lineup tells who was on the mound at last.
+// dropped for having no action of its own, slot 0 is the one who pitched the at-bat before, slot n the n-th
+// who came in during it and was relieved before it ended, and otherwise the fielding lineup tells who was on
+// the mound at last.
 std::optional<PlayerId> PitcherThen(const HalfInGame& half, const ActionRecord& action) {
     const std::vector<AtBatRecord>& atBats = half.record.AtBats;
     const AtBatRecord* then = FindNth(atBats, action.AtBatIndex);
     if (then == nullptr) {
-        const AtBatRecord* before = action.AtBatIndex > 1 ? FindNth(atBats, action.AtBatIndex - 1) : nullptr;
-        if (action.PitchingSlot == 0 && before != nullptr && FilledSlots(*before) > 0) {
-            return getAtBatCurrentPitcher(*before);
+        if (action.PitchingSlot) {
+            const auto pitcher = PitcherOfDroppedAtBat(half, action.AtBatIndex, *action.PitchingSlot);
+            if (pitcher) return std::optional<PlayerId>(*pitcher);
         }
         const LineupEntry onMound = GetFielderCount(half, action.AtBatIndex, POSITION::Pitcher);
         return FielderPresent(onMound) ? std::optional<PlayerId>(onMound) : std::nullopt;

@@ -96,6 +96,26 @@ LineupEntry GetFielder(const HalfInGame& half, int atBatIndex, POSITION position
     return latest ? *latest : PositionPlaceholder(position);
 }
 
+std::vector<LineupEntry> PitchersWhoCameIn(const HalfInGame& half, int atBatIndex) {
+    std::vector<LineupEntry> pitchers;
+    for (const LineupEntry& entry : half.record.Fielders) {
+        if (entry.Position == POSITION::Pitcher && FirstAtBatOf(entry, half) == atBatIndex)
+            pitchers.push_back(entry);
+    }
+    return pitchers;
+}
+
+std::optional<FielderRef> PitcherOfDroppedAtBat(const HalfInGame& half, int atBatIndex, int slot) {
+    if (slot == 0) {
+        const AtBatRecord* before = atBatIndex > 1 ? FindNth(half.record.AtBats, atBatIndex - 1) : nullptr;
+        if (before == nullptr || FilledSlots(*before) == 0) return std::nullopt;
+        return getAtBatCurrentPitcher(*before);
+    }
+    const std::vector<LineupEntry> cameIn = PitchersWhoCameIn(half, atBatIndex);
+    if (const LineupEntry* pitcher = FindNth(cameIn, slot)) return RefTo(*pitcher);
+    return std::nullopt;
+}
+
 LineupEntry GetCatcher(const HalfInGame& half, int atBatIndex) {
     return GetFielderCount(half, atBatIndex, POSITION::Catcher);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "core/game_record.h"
 
 // Who was in the game when, read from a half's lineup histories. At-bats count from 1.
@@ -19,6 +22,15 @@ LineupEntry GetFielder(const HalfInGame& half, int atBatIndex, POSITION position
 
 // Also at an at-bat that the half no longer has, which was dropped for having no action of its own.
 LineupEntry GetCatcher(const HalfInGame& half, int atBatIndex);
+
+// The pitchers who came in while the half's at-bat of that index was on show, in the order in which they
+// came.
+std::vector<LineupEntry> PitchersWhoCameIn(const HalfInGame& half, int atBatIndex);
+
+// Who was pitching, by a runner's event, while the half's at-bat of that index was on show, which was dropped
+// for having no action of its own: slot 0 is the one who pitched the at-bat before, slot n the n-th who came
+// in during it.
+std::optional<FielderRef> PitcherOfDroppedAtBat(const HalfInGame& half, int atBatIndex, int slot);
 
 // The at-bat during which the player of the n-th at-bat was put out.
 int AtBatOfOut(const AtBatRecord& atBat, int n);

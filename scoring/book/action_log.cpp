@@ -1,5 +1,10 @@
 #include "scoring/book/action_log.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "core/statistics/lineup_queries.h"
 #include "scoring/book/counted_lists.h"
 #include "scoring/book/cursor.h"
 
@@ -163,18 +168,47 @@ std::optional<ACTIONS> undoAction(GameRecord& game, int atBatIndex) {
     return action;
 }
 
+void RestoreRelievedPitchers(GameRecord& game) {
+    HalfInningRecord& half = getCurrentHalfInning(game);
+    const int index = Count(half.AtBats);
+    std::set<int> named;
+    ForEachPitchingSlotOf(half, index, [&](const std::optional<int>& slot) { named.insert(*slot); });
+    std::map<int, int> slotOf;
+    auto& slots = half.AtBats.back().Pitchers;
+    for (const int slot : named) {
+        const auto pitcher =
+            PitcherOfDroppedAtBat({half, game.DisplayInningIndex, game.TopHalf}, index, slot);
+        // The last slot is kept for the one on the mound now.
+        if (!pitcher || Count(slotOf) + 1 == Count(slots)) continue;
+        slotOf[slot] = Count(slotOf) + 1;
+        Nth(slots, slotOf[slot]) = {.Pitcher = *pitcher, .HighestEvent = 0};
+    }
+    if (!slotOf.empty())
+        Nth(slots, Count(slotOf) + 1).Pitcher = RefTo(getCurrentFielder(game, POSITION::Pitcher));
+    ForEachPitchingSlotOf(half, index, [&](std::optional<int>& slot) {
+        const auto restored = slotOf.find(*slot);
+        slot = restored == slotOf.end() ? std::nullopt : std::optional(restored->second);
+    });
+}
+
 void RemoveLastAtBat(GameRecord& game) {
     HalfInningRecord& half = getCurrentHalfInning(game);
     const AtBatRecord& gone = half.AtBats.back();
     const AtBatRecord* before = FindNth(half.AtBats, Count(half.AtBats) - 1);
-    // The one who pitched the at-bat before may have been relieved during this one.
-    const auto pitchedBefore = [&](int slot) {
-        return before != nullptr && slot >= 1 && slot < FilledSlots(gone) &&
-               PlayersEqual(*Nth(gone.Pitchers, slot).Pitcher, getAtBatCurrentPitcher(*before));
+    const std::vector<LineupEntry> cameIn =
+        PitchersWhoCameIn({half, game.DisplayInningIndex, game.TopHalf}, Count(half.AtBats));
+    // Those who were relieved during it: the one who pitched the at-bat before, or one who came in later.
+    const auto relieved = [&](int slot) -> std::optional<int> {
+        if (slot < 1 || slot >= FilledSlots(gone)) return std::nullopt;
+        const FielderRef& pitcher = *Nth(gone.Pitchers, slot).Pitcher;
+        if (before != nullptr && PlayersEqual(pitcher, getAtBatCurrentPitcher(*before))) return 0;
+        const auto came = std::ranges::find_if(
+            cameIn, [&](const LineupEntry& entry) { return PlayersEqual(entry, pitcher); });
+        if (came == cameIn.end()) return std::nullopt;
+        return static_cast<int>(came - cameIn.begin()) + 1;
     };
-    ForEachPitchingSlotOf(half, Count(half.AtBats), [&](std::optional<int>& slot) {
-        slot = pitchedBefore(*slot) ? std::optional(0) : std::nullopt;
-    });
+    ForEachPitchingSlotOf(half, Count(half.AtBats),
+                          [&](std::optional<int>& slot) { slot = relieved(*slot); });
     ForEachPitchingSlotOf(half, Count(half.AtBats) + 1, [](std::optional<int>& slot) { slot.reset(); });
     half.AtBats.pop_back();
 }

@@ -22,9 +22,14 @@ bool RunnersEventsName(const HalfInningRecord& half, int atBatIndex, int slot);
 // goes together with its deciding pitch. What the event did to other at-bats stays.
 std::optional<ACTIONS> undoAction(GameRecord& game, int atBatIndex);
 
+// Gives a new last at-bat of the half on show the pitchers whom the runners' events name from one that stood
+// at its index before and was dropped: each in a slot of his own, relieved before its first action.
+void RestoreRelievedPitchers(GameRecord& game);
+
 // Takes the last at-bat of the half on show away. The runners' events that were logged while it was on show
-// keep its index, but no longer name a pitcher slot of it: 0 for the one who pitched the at-bat before, where
-// he was relieved during this one, and none for the last one on the mound.
+// keep its index, but no longer name a pitcher slot of it. Of those who were relieved during it, 0 names the
+// one who pitched the at-bat before, and n the n-th who came in during it; the last one on the mound is named
+// by none.
 void RemoveLastAtBat(GameRecord& game);
 
 }  // namespace tallyvane

@@ -33,7 +33,10 @@ AtBatRecord& OpenCurrentAtBat(GameRecord& game) {
     std::vector<AtBatRecord>& atBats = getCurrentHalfInning(game).AtBats;
     const bool isNew = game.DisplayAtBatIndex > Count(atBats);
     AtBatRecord& atBat = GrowToNth(atBats, game.DisplayAtBatIndex);
-    if (isNew) FacePitcherOnMound(game);
+    if (isNew) {
+        RestoreRelievedPitchers(game);
+        FacePitcherOnMound(game);
+    }
     if (atBat.Batter) return atBat;
     if (const LineupEntry* batter = FindBatterFromLineUp(game, game.SelectedBattingSlot)) {
         atBat.Batter = atBat.Runner = *batter;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "core/statistics/lineup_queries.h"
 #include "scoring/book/cursor.h"
 #include "scoring/book/innings.h"
 
@@ -68,27 +69,29 @@ std::string_view FaultOfLineups(const HalfInningRecord& half) {
     return {};
 }
 
-// A runner's event names the pitcher slot that was current in the at-bat then on show, or 0 for the pitcher
-// of the at-bat before where that one is gone.
-std::string_view FaultOfRunnersEvents(const AtBatRecord& atBat, const HalfInningRecord& half) {
+// A runner's event names the pitcher slot that was current in the at-bat then on show. Where that one is
+// gone, 0 names the pitcher of the at-bat before, and n the n-th pitcher who came in during it.
+std::string_view FaultOfRunnersEvents(const AtBatRecord& atBat, const HalfInGame& inGame) {
+    const HalfInningRecord& half = inGame.record;
     for (const ActionRecord& action : atBat.Actions) {
         if (!action.PitchingSlot) continue;
+        const int slot = *action.PitchingSlot;
         const AtBatRecord* onShow = FindNth(half.AtBats, action.AtBatIndex);
-        const bool filled =
-            onShow != nullptr && *action.PitchingSlot >= 1 && *action.PitchingSlot <= FilledSlots(*onShow);
-        const bool before = onShow == nullptr && *action.PitchingSlot == 0 && action.AtBatIndex > 1 &&
-                            FindNth(half.AtBats, action.AtBatIndex - 1) != nullptr;
-        if (!filled && !before) return "an event names a pitcher slot that is not filled";
+        const bool filled = onShow != nullptr && slot >= 1 && slot <= FilledSlots(*onShow);
+        const bool gone =
+            onShow == nullptr && PitcherOfDroppedAtBat(inGame, action.AtBatIndex, slot).has_value();
+        if (!filled && !gone) return "an event names a pitcher slot that is not filled";
     }
     return {};
 }
 
-Result<> CheckHalf(const HalfInningRecord& half, const LeagueOptions& rules) {
+Result<> CheckHalf(const HalfInGame& inGame, const LeagueOptions& rules) {
+    const HalfInningRecord& half = inGame.record;
     if (const auto fault = FaultOfLineups(half); !fault.empty()) return Failure{std::string(fault)};
     for (int index = 1; index <= Count(half.AtBats); ++index) {
         const AtBatRecord& atBat = Nth(half.AtBats, index);
         std::string_view fault = FaultOfAtBat(atBat, rules);
-        if (fault.empty()) fault = FaultOfRunnersEvents(atBat, half);
+        if (fault.empty()) fault = FaultOfRunnersEvents(atBat, inGame);
         if (!fault.empty()) return Failure{fmt::format("at-bat {}: {}", index, fault)};
     }
     return {};
@@ -130,7 +133,8 @@ Result<> CheckInvariants(const GameRecord& game, const LeagueOptions& rules) {
     }
     for (int inning = 1; inning <= Count(game.Innings); ++inning) {
         for (const bool topHalf : {true, false}) {
-            if (const Result<> half = CheckHalf(HalfOf(Nth(game.Innings, inning), topHalf), rules); !half) {
+            const HalfInGame inGame{HalfOf(Nth(game.Innings, inning), topHalf), inning, topHalf};
+            if (const Result<> half = CheckHalf(inGame, rules); !half) {
                 return Failure{
                     fmt::format("{} of inning {}: {}", topHalf ? "top" : "bottom", inning, half.Reason())};
             }

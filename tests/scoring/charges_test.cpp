@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/line_score.h"
@@ -115,6 +116,40 @@ TEST(TurnsAtBat, LeaveTheStrikeoutThatASubstituteCompletesToTheBatterWhoLeftWith
                     {twoStrikes + "K; up; K; up; K; up; P; Rename Player; name Ace 1", "V10 0/0/0 Ace 1/1/1"},
                     {kThreeInnings + twoStrikes + "K; delete; Yes; up; K", "V1 2/2/2"},
                 });
+}
+
+// "H1 2/0 H10 1/1": the outs and pickoff throws to first of each pitcher of the hosts, by name.
+std::string OutsAndPickoffThrows(Scorer& scorer) {
+    std::vector<std::string> pitchers;
+    for (const PitcherStatsRecord& pitcher : StatisticsOf(scorer, Side::HOME).PitcherStats) {
+        pitchers.push_back(fmt::format("{} {}/{}", pitcher.PlayerName.Text(), pitcher.InningsPitched,
+                                       pitcher.PickOffAttsFirst));
+    }
+    std::ranges::sort(pitchers);
+    return fmt::format("{}", fmt::join(pitchers, " "));
+}
+
+TEST(InningsPitched, GiveAnOutOnTheBasesToTheOneWhoWasPitchingThoughTheLastAtBatIsDropped) {
+    const std::string twoOut = "single; up; K; up; K; up; ";
+    const auto sub = [](int n) { return fmt::format("P; Sub Fielder; H{}; ", n); };
+    const std::string pickedOff = "runner 1; PickedOff; P; 1B; done; next; Yes";
+    ExpectCases(
+        OutsAndPickoffThrows,
+        {
+            {twoOut + pickedOff, "H1 3/1"},
+            {twoOut + sub(10) + pickedOff, "H1 2/0 H10 1/1"},
+            {twoOut + "runner 1; Pick Off Att Pitcher; " + sub(10) + pickedOff, "H1 2/1 H10 1/1"},
+            {twoOut + sub(10) + "runner 1; Pick Off Att Pitcher; " + sub(11) + pickedOff,
+             "H1 2/0 H10 0/1 H11 1/1"},
+            {twoOut + sub(10) + sub(11) + "runner 1; Pick Off Att Pitcher; " + pickedOff, "H1 2/0 H11 1/2"},
+            {twoOut + "runner 1; Pick Off Att Pitcher; " + sub(10) + "runner 1; Pick Off Att Pitcher; " +
+                 sub(11) + pickedOff,
+             "H1 2/1 H10 0/1 H11 1/1"},
+            // The out is taken back, and the at-bat is made anew.
+            {twoOut + sub(10) + "runner 1; Pick Off Att Pitcher; " + sub(11) + pickedOff +
+                 "; delete; Yes; prev; prev; undo; next; next; next; K",
+             "H1 2/0 H10 0/1 H11 1/0"},
+        });
 }
 
 // "V1 1 V10 1": the innings played of the leadoff batter and of the one who came in for him.

@@ -194,21 +194,30 @@ TEST(Substitutions, LeaveEachPitchWithWhoeverThrewIt) {
 TEST(Substitutions, LeaveEachRunnersEventWithWhoeverWasPitching) {
     const std::string sub = "P; Sub Fielder; H10; ";
     const std::string twoOut = "single; up; K; up; K; up; ";
-    ExpectCases(RunnersEvents,
-                {
-                    {"single; up; ball; runner 1; CaughtStealing; C; SS; done; " + sub, "1:anOut@2.1"},
-                    {"single; up; ball; " + sub + "runner 1; StolenBase", "1:anAdvance@2.2"},
-                    {"single; up; " + sub + "runner 1; Pick Off Att Pitcher", "1:aPickoffThrowFirst@2.1"},
-                    {"single; runner 1; StolenBase", ""},
-                    // The pitcher who is left with nothing of his own gives his slot to the next one.
-                    {"single; up; ball; " + sub + "runner 1; StolenBase; undo", "1:anAdvance@2.1"},
-                    // The half's last at-bat, which had nothing of its own, is gone.
-                    {twoOut + sub + "runner 1; PickedOff; P; 1B; done; next; Yes; hold prev", "1:anOut@4"},
-                    // Or names the one who pitched to the batter before, where he was relieved during it.
-                    {"walk; up; walk; up; K; up; runner 2; CaughtStealing; C; 3B; done; first; " + sub +
-                         "runner 1; PickedOff; P; 1B; done; next; Yes; hold prev",
-                     "1:anAdvance@2.1 1:anOut@4.0 2:anOut@4"},
-                });
+    ExpectCases(
+        RunnersEvents,
+        {
+            {"single; up; ball; runner 1; CaughtStealing; C; SS; done; " + sub, "1:anOut@2.1"},
+            {"single; up; ball; " + sub + "runner 1; StolenBase", "1:anAdvance@2.2"},
+            {"single; up; " + sub + "runner 1; Pick Off Att Pitcher", "1:aPickoffThrowFirst@2.1"},
+            {"single; runner 1; StolenBase", ""},
+            // The pitcher who is left with nothing of his own gives his slot to the next one.
+            {"single; up; ball; " + sub + "runner 1; StolenBase; undo", "1:anAdvance@2.1"},
+            // The half's last at-bat, which had nothing of its own, is gone.
+            {twoOut + sub + "runner 1; PickedOff; P; 1B; done; next; Yes; hold prev", "1:anOut@4"},
+            // Or names the one who pitched to the batter before, where he was relieved during it.
+            {"walk; up; walk; up; K; up; runner 2; CaughtStealing; C; 3B; done; first; " + sub +
+                 "runner 1; PickedOff; P; 1B; done; next; Yes; hold prev",
+             "1:anAdvance@2.1 1:anOut@4.0 2:anOut@4"},
+            // Or, for one who came in during it and was relieved, the order in which he came.
+            {twoOut + sub + "runner 1; Pick Off Att Pitcher; P; Sub Fielder; H11; runner 1; PickedOff; P; " +
+                 "1B; done; next; Yes; hold prev",
+             "1:aPickoffThrowFirst@4.1 1:anOut@4"},
+            // An at-bat made anew at that index gives those who were relieved back their slots.
+            {"walk; up; walk; up; K; up; runner 2; CaughtStealing; C; 3B; done; first; " + sub +
+                 "runner 1; PickedOff; P; 1B; done; next; Yes; delete; Yes; prev; undo; next; next",
+             "1:anAdvance@2.1 1:anOut@4.1"},
+        });
 }
 
 TEST(Substitutions, EachHaveARestorationPoint) {
