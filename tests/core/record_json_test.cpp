@@ -54,6 +54,10 @@ TEST(GameJson, FillsTheTypedRecords) {
     EXPECT_EQ(atBat.BasePathErrors.at(0), FielderRef{});
     EXPECT_EQ(atBat.BasePathErrors.at(2), RefTo(PositionPlaceholder(POSITION::ShortStop)));
     EXPECT_EQ(atBat.Actions.at(1).PitchingSlot, 1);
+    ASSERT_TRUE(atBat.ReplacedBatter);
+    EXPECT_EQ(atBat.ReplacedBatter->Name, "Al");
+    EXPECT_EQ(atBat.ReplacedBatter->extras.unknownFields, R"({"Bench":2})");
+    EXPECT_FALSE(game.Innings.at(0).Top.AtBats.at(1).ReplacedBatter);
     EXPECT_EQ(atBat.extras.unknownFields, R"({"PitchData":[88,91],"Weather":{"wind":[1.5,null]}})");
 }
 
