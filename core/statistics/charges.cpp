@@ -27,6 +27,15 @@ bool CountFavoursBatter(const AtBatRecord& atBat, int action, const LeagueOption
     return balls >= rules.BallsPerWalk - 2 && balls > strikes;
 }
 
+// The slot whose pitcher threw the ball that completed the walk.
+std::optional<int> SlotOfDecidingBall(const AtBatRecord& atBat, const LeagueOptions& rules) {
+    const std::optional<int> walk = DecidingBall(atBat, rules);
+    for (int slot = FilledSlots(atBat); slot >= 1; --slot) {
+        if (PitcherStretch(atBat, slot).Holds(walk)) return slot;
+    }
+    return std::nullopt;
+}
+
 // The slot of whoever pitched when the batter's turn came to its end.
 std::optional<int> SlotThatDecided(const AtBatRecord& atBat, const LeagueOptions& rules) {
     using enum ACTIONS;
@@ -120,18 +129,16 @@ private:
 }  // namespace
 
 std::optional<int> SlotChargedWithWalk(const AtBatRecord& atBat, const LeagueOptions& rules) {
-    const std::optional<int> walk = DecidingBall(atBat, rules);
-    for (int slot = FilledSlots(atBat); slot >= 1; --slot) {
-        const Stretch stretch = PitcherStretch(atBat, slot);
-        if (!stretch.Holds(walk)) continue;
-        while (slot > 1 && CountFavoursBatter(atBat, PitcherStretch(atBat, slot).first, rules)) --slot;
-        return slot;
-    }
-    return std::nullopt;
+    std::optional<int> slot = SlotOfDecidingBall(atBat, rules);
+    while (slot > 1 && CountFavoursBatter(atBat, PitcherStretch(atBat, *slot).first, rules)) --*slot;
+    return slot;
 }
 
 const FielderRef* PitcherChargedWithBatter(const AtBatRecord& atBat, const LeagueOptions& rules) {
-    if (const std::optional<int> walk = SlotChargedWithWalk(atBat, rules); walk && IsWalk(atBat.OnBaseType)) {
+    // Only a walk that went back past a change of pitchers takes the batter with it. One who comes in after
+    // the walk, while it is on show, is charged with the batter as with any other result.
+    const std::optional<int> walk = SlotChargedWithWalk(atBat, rules);
+    if (IsWalk(atBat.OnBaseType) && walk != SlotOfDecidingBall(atBat, rules)) {
         return &PitcherOfSlot(atBat, *walk);
     }
     if (!atBat.ResponsiblePitcher.Name.Text().empty()) return &atBat.ResponsiblePitcher;

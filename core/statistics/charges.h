@@ -14,8 +14,9 @@ namespace tallyvane {
 // count that favoured the batter: then the walk goes back to the pitcher before him.
 std::optional<int> SlotChargedWithWalk(const AtBatRecord& atBat, const LeagueOptions& rules);
 
-// The pitcher charged with the batter: with the walk, or the responsible pitcher, or where the record names
-// none, whoever pitched when the at-bat was decided. Null when the at-bat has no pitcher.
+// The pitcher charged with the batter: with a walk that went back to the pitcher before a reliever, or the
+// responsible pitcher, or where the record names none, whoever pitched when the at-bat was decided. Null when
+// the at-bat has no pitcher.
 const FielderRef* PitcherChargedWithBatter(const AtBatRecord& atBat, const LeagueOptions& rules);
 
 // Entry n: the pitcher charged with the run of the n-th at-bat's runner, or null. A pitcher answers for as
