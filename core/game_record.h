@@ -29,6 +29,9 @@ struct ActionRecord {
     // was dropped for having no action of its own: 0 for the one who pitched the at-bat before, n for the
     // n-th who came in during it, absent for the last one on the mound.
     std::optional<int> PitchingSlot;
+    // True on a runner's out that was made while the batter on show was still at the plate: his play had no
+    // part in it. Absent in older files, and everywhere else.
+    std::optional<bool> BeforePlay;
     FileExtras extras;
 
     bool operator==(const ActionRecord&) const = default;

@@ -73,7 +73,9 @@ inline constexpr auto kFields<ActionRecord> = std::tuple{
     Field{"Action", &ActionRecord::Action},
     Field{"Count", &ActionRecord::Count},
     Field{"AtBatIndex", &ActionRecord::AtBatIndex},
+    // Of runners' events alone.
     Field{"PitchingSlot", &ActionRecord::PitchingSlot},
+    Field{"BeforePlay", &ActionRecord::BeforePlay},
 };
 
 template <>

@@ -50,11 +50,14 @@ std::optional<int> SlotThatDecided(const AtBatRecord& atBat, const LeagueOptions
     return std::nullopt;
 }
 
-// The outs that a runner makes on his own, while the batter has no part in them.
-constexpr bool IsOutWithoutTheBatter(PLAYER_OUT kind) {
+// The outs that a runner makes on his own, while the batter has no part in them: those of a kind that no play
+// of the batter's brings about, and any other that was made while he was still up.
+bool IsOutWithoutTheBatter(const AtBatRecord& runner) {
     using enum PLAYER_OUT;
-    return IsCaughtStealing(kind) ||
-           IsOneOf(kind, PickedOff, LeftBaseEarly, LeadingOffViolation, CircleViolation);
+    const auto out = std::ranges::find(runner.Actions, ACTIONS::anOut, &ActionRecord::Action);
+    return IsCaughtStealing(runner.OutType) ||
+           IsOneOf(runner.OutType, PickedOff, LeftBaseEarly, LeadingOffViolation, CircleViolation) ||
+           (out != runner.Actions.end() && out->BeforePlay == true);
 }
 
 // The at-bat during which the runner of the n-th at-bat crossed the plate.
@@ -83,7 +86,7 @@ public:
             // Those put out before the batter's play, or without it, take their charges with them.
             const bool play = HasResult(Nth(atBats_, now));
             std::erase_if(onBase_, [&](const ChargedRunner& runner) {
-                return IsOutAt(runner, now) && (!play || IsOutWithoutTheBatter(AtBatOf(runner).OutType));
+                return IsOutAt(runner, now) && (!play || IsOutWithoutTheBatter(AtBatOf(runner)));
             });
             if (play) onBase_.push_back({now, PitcherChargedWithBatter(Nth(atBats_, now), rules_)});
             HandOnChargesOfOuts(now);

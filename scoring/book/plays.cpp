@@ -54,6 +54,15 @@ void ReachBase(GameRecord& game, BATTER_ON_BASE kind, int base) {
 
 PLAYER_OUT TaggedIf(bool notForced) { return notForced ? PLAYER_OUT::TaggedOut : PLAYER_OUT::ForcedOut; }
 
+// Marks the out as it comes: the runners whom the batter's own out takes with it are put out on his play.
+void PutOut(GameRecord& game, int atBatIndex, PLAYER_OUT kind) {
+    AtBatRecord& atBat = getAtBat(game, atBatIndex);
+    atBat.Out = true;
+    atBat.OutType = kind;
+    atBat.OutNumber = getCurrentHalfInningOuts(game);
+    saveAction(game, atBat, ACTIONS::anOut);
+}
+
 }  // namespace
 
 bool IsBatterUp(const AtBatRecord& atBat) { return atBat.Batter && !HasResult(atBat); }
@@ -120,7 +129,7 @@ std::vector<RunnerOut> UpdateRunnersTriplePlay(const GameRecord& game) {
 
 void RecordBatterOut(GameRecord& game, const LeagueOptions& rules, PLAYER_OUT kind,
                      const std::vector<RunnerOut>& runners) {
-    for (const RunnerOut& runner : runners) RecordOut(game, runner.atBatIndex, runner.kind);
+    for (const RunnerOut& runner : runners) PutOut(game, runner.atBatIndex, runner.kind);
     if (IsOutOnLoggedStrike(kind)) CompleteStrikes(game, rules);
     if (IsStrikeOut(kind)) CreditCatcher(game);
     getCurrentAtBat(game).HighestSafeBase = 0;
@@ -128,11 +137,11 @@ void RecordBatterOut(GameRecord& game, const LeagueOptions& rules, PLAYER_OUT ki
 }
 
 void RecordOut(GameRecord& game, int atBatIndex, PLAYER_OUT kind) {
-    AtBatRecord& atBat = getAtBat(game, atBatIndex);
-    atBat.Out = true;
-    atBat.OutType = kind;
-    atBat.OutNumber = getCurrentHalfInningOuts(game);
-    saveAction(game, atBat, ACTIONS::anOut);
+    PutOut(game, atBatIndex, kind);
+    // A runner who is put out while the batter is still up takes his charge with him, whatever the kind.
+    if (atBatIndex != game.DisplayAtBatIndex && !HasResult(getCurrentAtBat(game))) {
+        getAtBat(game, atBatIndex).Actions.back().BeforePlay = true;
+    }
 }
 
 void AddLoggedRBI(GameRecord& game) {

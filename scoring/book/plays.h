@@ -39,7 +39,8 @@ std::vector<RunnerOut> UpdateRunnersTriplePlay(const GameRecord& game);
 void RecordBatterOut(GameRecord& game, const LeagueOptions& rules, PLAYER_OUT kind,
                      const std::vector<RunnerOut>& runners = {});
 
-// Marks a batter or a runner out, as the half's next out.
+// Marks a batter or a runner out, as the half's next out. A runner's out while the batter on show is still up
+// is noted as one that his play had no part in.
 void RecordOut(GameRecord& game, int atBatIndex, PLAYER_OUT kind);
 
 // Runs batted in by hand: after 4 comes 0. The first is logged and can be undone, the second is not.

@@ -54,6 +54,8 @@ TEST(GameJson, FillsTheTypedRecords) {
     EXPECT_EQ(atBat.BasePathErrors.at(0), FielderRef{});
     EXPECT_EQ(atBat.BasePathErrors.at(2), RefTo(PositionPlaceholder(POSITION::ShortStop)));
     EXPECT_EQ(atBat.Actions.at(1).PitchingSlot, 1);
+    EXPECT_EQ(atBat.Actions.at(1).BeforePlay, true);
+    EXPECT_FALSE(atBat.Actions.at(0).BeforePlay);
     ASSERT_TRUE(atBat.ReplacedBatter);
     EXPECT_EQ(atBat.ReplacedBatter->Name, "Al");
     EXPECT_EQ(atBat.ReplacedBatter->extras.unknownFields, R"({"Bench":2})");
