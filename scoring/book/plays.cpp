@@ -139,7 +139,8 @@ void RecordBatterOut(GameRecord& game, const LeagueOptions& rules, PLAYER_OUT ki
 void RecordOut(GameRecord& game, int atBatIndex, PLAYER_OUT kind) {
     PutOut(game, atBatIndex, kind);
     // A runner who is put out while the batter is still up takes his charge with him, whatever the kind.
-    if (atBatIndex != game.DisplayAtBatIndex && !HasResult(getCurrentAtBat(game))) {
+    const AtBatRecord* onShow = FindNth(getCurrentHalfInning(game).AtBats, game.DisplayAtBatIndex);
+    if (atBatIndex != game.DisplayAtBatIndex && (onShow == nullptr || !HasResult(*onShow))) {
         getAtBat(game, atBatIndex).Actions.back().BeforePlay = true;
     }
 }
