@@ -51,13 +51,19 @@ std::optional<int> SlotThatDecided(const AtBatRecord& atBat, const LeagueOptions
 }
 
 // The outs that a runner makes on his own, while the batter has no part in them: those of a kind that no play
-// of the batter's brings about, and any other that was made while he was still up.
+// of the batter's brings about, and those of a kind that may come either way which were made while he was
+// still up. A force, or a runner doubled off or hit by the ball, is the batter's play in whatever order it
+// was entered.
 bool IsOutWithoutTheBatter(const AtBatRecord& runner) {
     using enum PLAYER_OUT;
+    const PLAYER_OUT kind = runner.OutType;
+    if (IsCaughtStealing(kind) ||
+        IsOneOf(kind, PickedOff, LeftBaseEarly, LeadingOffViolation, CircleViolation)) {
+        return true;
+    }
+    if (IsOneOf(kind, ForcedOut, DidNotTagUp, HitByFairBall, NonForceGDP)) return false;
     const auto out = std::ranges::find(runner.Actions, ACTIONS::anOut, &ActionRecord::Action);
-    return IsCaughtStealing(runner.OutType) ||
-           IsOneOf(runner.OutType, PickedOff, LeftBaseEarly, LeadingOffViolation, CircleViolation) ||
-           (out != runner.Actions.end() && out->BeforePlay == true);
+    return out != runner.Actions.end() && out->BeforePlay == true;
 }
 
 // The at-bat during which the runner of the n-th at-bat crossed the plate.

@@ -102,16 +102,18 @@ TEST(RunsAllowed, GoToEachPitcherForAsManyRunnersAsHeLeftOnBase) {
             {"walk; up; " + relieved + "walk; up; P; Sub Fielder; H11; " + forcedAtThird + "up; " +
                  forcedAtThird + "up; homer",
              "H1 1/1 H10 1/1 H11 1/1"},
-            // Caught stealing or picked off, or put out in any way while the batter is still up, he takes it
-            // with him.
+            // A force entered before the batter's result is his play all the same.
+            {"single; up; " + relieved +
+                 "runner 1; Other Out; ForcedOut; SS; 2B; done; first; FieldersChoice; field; up; homer",
+             "H1 1/1 H10 1/1"},
+            // Caught stealing or picked off, or put out while the batter is still up, he takes it with him.
             {"single; up; " + relieved +
                  "runner 1; Other Out; TaggedOut; C; SS; done; reopen; walk; up; homer",
              "H1 0/0 H10 2/2"},
             {"single; up; " + relieved + "runner 1; Other Out; OverRanBase; single; up; homer",
              "H1 0/0 H10 2/2"},
             {"walk; up; " + relieved +
-                 "walk; up; runner 2; Other Out; TaggedOut; C; 3B; done; first; K; up; "
-                 "homer",
+                 "walk; up; runner 2; Other Out; TaggedOut; C; 3B; done; first; K; up; homer",
              "H1 0/0 H10 2/2"},
             {"single; up; " + relieved + "single; second; up; runner 2; PickedOff; P; SS; done; first; homer",
              "H1 0/0 H10 2/2"},
