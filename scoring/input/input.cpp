@@ -41,9 +41,7 @@ void Act(ScoringState& state, Control control) {
         case Control::Next: return onNext(state);
         case Control::Prev: return onPrev(state);
         case Control::Undo: return onUndo(state);
-        case Control::Foul:
-            if (TakesPitch(state)) RecordFoul(state.currentGame, state.services.rules);
-            return;
+        case Control::Foul: return RecordFoul(state.currentGame, state.services.rules);
         case Control::Out: return onOutButton(state);
         case Control::BatterButton: return onBatterButton(state);
         case Control::TweetSwitch: return onTweetSwitch(state);

@@ -107,7 +107,6 @@ void onMarkTapped(ScoringState& state, const Highlight& mark) {
 void onCountBoxTapped(ScoringState& state, int box) {
     GameRecord& game = state.currentGame;
     const AtBatRecord& atBat = getCurrentAtBat(game);
-    if (!TakesPitch(state)) return;
     if (box == std::min(atBat.Strikes + 1, kStrikeBoxes)) {
         RecordStrike(game, state.services.rules);
     } else if (box == std::min(kStrikeBoxes + atBat.Balls + 1, Count(countBoxes))) {
@@ -150,11 +149,6 @@ void onTouchEnded(ScoringState& state, Point point) {
 }
 
 }  // namespace
-
-bool TakesPitch(const ScoringState& state) {
-    return state.gameMode != SetFielders ||
-           FielderPresent(getAtBatCurrentPitcher(getCurrentAtBat(state.currentGame)));
-}
 
 void onScreenTap(ScoringState& state, const ScreenTouch& touch) {
     const bool spent = state.touchIsSpent;

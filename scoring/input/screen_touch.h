@@ -7,7 +7,4 @@ namespace tallyvane {
 // Decides by the mode and the tap targets what a touch on the field means.
 void onScreenTap(ScoringState& state, const ScreenTouch& touch);
 
-// While the fielders are being set, a pitch is taken only when the pitcher has been named.
-bool TakesPitch(const ScoringState& state);
-
 }  // namespace tallyvane

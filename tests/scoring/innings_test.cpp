@@ -119,7 +119,8 @@ TEST(Innings, APromptStandsUnderTheListsAndPanelsThatLieOverIt) {
         });
 }
 
-TEST(Innings, NoPitchIsTakenWithoutAPitcherWhileTheFieldersAreBeingSet) {
+// The pitches go in while the prompt stands, and to the pitcher as soon as he is named.
+TEST(Innings, PitchesAreTakenWhileTheFieldersAreBeingSet) {
     const std::string unnamed = kNoFieldersYet + "field; fielders done; batter; H1; ";
     ExpectCases(Display, {
                              {unnamed + "reopen", "B1.1 slot 1 H1" + Asking(SetFielders)},
@@ -132,11 +133,14 @@ TEST(Innings, NoPitchIsTakenWithoutAPitcherWhileTheFieldersAreBeingSet) {
                                         "Before ...; 1",
                               "B1.1 slot 1 H1" + Asking(SetFielders)},
                          });
-    ExpectCases(Half, {
-                          {unnamed + "reopen; strike; ball; foul", "H1"},
-                          {unnamed + "reopen; field; V1; fielders done; strike", "H1 0-1"},
-                          {unnamed + "strike", "H1 0-1"},
-                      });
+    const Look pitchesAndPitchers = [](Scorer& scorer) { return Half(scorer) + " by " + Pitchers(scorer); };
+    ExpectCases(pitchesAndPitchers,
+                {
+                    {unnamed + "reopen; strike; ball; foul", "H1 1-2 by 1"},
+                    {unnamed + "reopen; strike; field; V1; fielders done", "H1 0-1 by V1"},
+                    {unnamed + "reopen; field; V1; fielders done; strike", "H1 0-1 by V1"},
+                    {unnamed + "strike; reopen; foul; field; Auto Fill; Yes; fielders done", "H1 0-2 by V1"},
+                });
 }
 
 TEST(Innings, TheEndOfALineupIsUndoneOnlyWhileNothingFollowsIt) {

@@ -10,7 +10,7 @@
 
 // A request for the fielders or for the batter stands until the scorer meets it, the display moves on or
 // a restoration point replaces the game. Meanwhile the mode is that of the request, or of a list or panel
-// that lies over it, and no pitch is logged on an at-bat whose pitcher is a placeholder.
+// that lies over it, and the pitches taken while nobody was named to pitch go to the pitcher once he is.
 namespace tallyvane {
 
 class SetUpWatch {
@@ -30,8 +30,8 @@ public:
             due_.reset();
 
         Result<> verdict;
-        if (due_ && !newVisit && PitchesOf(atBat) > pitches_ && noPitcher)
-            verdict = Failure{"a pitch was logged without a pitcher while the fielders were being set"};
+        if (due_ && !IsForBatter() && pitcherNamed && noPitcher && PitchesOf(atBat) > 0)
+            verdict = Failure{"the pitches taken while the fielders were being set missed the pitcher named"};
         if (due_ && !IsServed(state))
             verdict = Failure{IsForBatter() ? "the prompt for the batter went away"
                                             : "the prompt for the fielders went away"};
@@ -41,7 +41,6 @@ public:
         visit_ = &state;
         mode_ = state.gameMode;
         rosterWasOpen_ = state.roster.has_value();
-        pitches_ = PitchesOf(atBat);
         points_ = state.restorePoints.List().size();
         return verdict;
     }
@@ -83,7 +82,6 @@ private:
     const ScoringState* visit_ = nullptr;
     GAME_MODE mode_ = GAME_MODE::PlayBall;
     bool rosterWasOpen_ = false;
-    int pitches_ = 0;
     std::size_t points_ = 0;
 };
 
