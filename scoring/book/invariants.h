@@ -21,4 +21,7 @@ LeagueOptions WidenedToFit(LeagueOptions rules, const GameRecord& game);
 // under the rules widened to fit it. None when it does not.
 std::optional<GameRecord> MendedGame(GameRecord game, const LeagueOptions& rules);
 
+// What the scorer is told of a game file, or a restoration point, that cannot be read or mended.
+inline constexpr const char* kDamagedGameFile = "Unable to open this game file.  It may be corrupt ?";
+
 }  // namespace tallyvane

@@ -7,6 +7,7 @@
 
 #include "core/one_based.h"
 #include "core/record_json.h"
+#include "scoring/book/invariants.h"
 
 namespace tallyvane {
 
@@ -28,8 +29,9 @@ void RestorationPoints::Create(const std::string& name, const GameRecord& game) 
     if (Count(restorePoints_) > MAX_RESTORES) Delete(1, 1);
 }
 
-std::optional<GameRecord> RestorationPoints::Restore(int n) {
+std::optional<GameRecord> RestorationPoints::Restore(int n, const LeagueOptions& rules) {
     std::optional<GameRecord> game = ReadGame(NthOrEmpty(restorePoints_, n).filename, documents_);
+    if (game) game = MendedGame(std::move(*game), rules);
     if (game) Delete(n, Count(restorePoints_));
     return game;
 }

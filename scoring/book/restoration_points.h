@@ -6,6 +6,7 @@
 
 #include "core/folder.h"
 #include "core/game_record.h"
+#include "core/league_options.h"
 
 namespace tallyvane {
 
@@ -28,9 +29,9 @@ public:
     // the same name that cannot be written over.
     void Create(const std::string& name, const GameRecord& game);
 
-    // The game of the n-th point, which is used up with all later ones. Nothing changes when it is
-    // unreadable.
-    [[nodiscard]] std::optional<GameRecord> Restore(int n);
+    // The game of the n-th point, mended as a game file is (MendedGame), which is used up with all later
+    // ones. Nothing changes when it is unreadable or cannot be mended.
+    [[nodiscard]] std::optional<GameRecord> Restore(int n, const LeagueOptions& rules);
 
     void DeleteAll() { Delete(1, static_cast<int>(restorePoints_.size())); }
 

@@ -7,6 +7,7 @@
 #include "scoring/book/cursor.h"
 #include "scoring/book/fielding.h"
 #include "scoring/book/innings.h"
+#include "scoring/book/invariants.h"
 #include "scoring/book/lineup.h"
 #include "scoring/input/play_entry.h"
 #include "scoring/input/roster.h"
@@ -63,8 +64,11 @@ void onCreateRestorationPoint(ScoringState& state) {
 }
 
 void onRestorePointChosen(ScoringState& state, int row) {
-    std::optional<GameRecord> game = state.restorePoints.Restore(row);
-    if (!game) return EndInterlude(state);
+    std::optional<GameRecord> game = state.restorePoints.Restore(row, state.services.rules);
+    if (!game) {
+        EndInterlude(state);
+        return state.services.alerts.Tell(kDamagedGameFile);
+    }
     state.currentGame = std::move(*game);
     ResumeGame(state.currentGame);
     state.batterLabelIsTight = false;

@@ -67,7 +67,7 @@ GameInfoScene::GameInfoScene(const Services& services) : Scene(services) {
         if (std::optional<GameRecord> read = ReadGame(parameters.gameFileName, services.documents))
             parameters.game = MendedGame(std::move(*read), services.settings.gLeagueOptions);
         if (!parameters.game) {
-            services.alerts.Tell("Unable to open this game file.  It may be corrupt ?");
+            services.alerts.Tell(kDamagedGameFile);
             GoTo(SceneName::index);
             return;
         }

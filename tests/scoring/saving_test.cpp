@@ -112,6 +112,38 @@ TEST_F(Saving, APointThatCannotBeWrittenOverIsNoLongerOffered) {
     EXPECT_EQ(Half(scorer.Play(kRestore + "1")), "V1");
 }
 
+// A point's file that was damaged behind the app's back is mended, or refused as a damaged game file is.
+TEST(RestorationPoints, AreMendedOrRefusedAsGameFilesAre) {
+    using Damage = std::function<void(GameRecord&)>;
+    const std::pair<Damage, std::string> cases[] = {
+        {[](GameRecord&) {}, "V1 0-2 StrikeOut#1 2n | V2 |  | "},
+        {[](GameRecord& game) { game.Innings.front().Top.AtBats.back().Pitchers.front().Pitcher.reset(); },
+         "V1 0-2 StrikeOut#1 2n | V2 |  | "},
+        {[](GameRecord& game) { game.Innings.front().Top.Batters.at(1).BattingOrder = 1; },
+         "V1 0-2 StrikeOut#1 2n | V2 0-1 | Top of the 1st Inning, 2nd AtBat | " +
+             std::string(kDamagedGameFile)},
+        {nullptr, "V1 0-2 StrikeOut#1 2n | V2 0-1 | Top of the 1st Inning, 2nd AtBat | " +
+                      std::string(kDamagedGameFile)},
+    };
+    for (const auto& [damage, expected] : cases) {
+        SCOPED_TRACE(expected);
+        Scorer scorer;
+        scorer.Play("start; K; up; " + kMakePoint + "strike").alerts.shown.clear();
+        std::string file = *scorer.documents.Read("_restore_1.dat");
+        if (damage) {
+            GameRecord game = DecodeGame(file).value();
+            damage(game);
+            file = EncodeGame(game);
+        } else {
+            file = "{";
+        }
+        ASSERT_TRUE(scorer.documents.Write("_restore_1.dat", file));
+        scorer.Play(kRestore + "1");
+        EXPECT_EQ(Half(scorer) + " | " + RestorationNames(scorer) + " | " + scorer.LastAlert(), expected);
+        EXPECT_EQ(scorer.Mode(), GAME_MODE::PlayBall);
+    }
+}
+
 TEST_F(Saving, APointThatCannotBeReadChangesNothing) {
     scorer.Play("start; " + kMakePoint + "ball");
     ASSERT_TRUE(scorer.documents.Write("_restore_1.dat", "{"));
