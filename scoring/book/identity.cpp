@@ -21,30 +21,30 @@ Moment MomentOnShow(const GameRecord& game) {
 }
 
 // Visits the at-bats of one side's batters, from a moment up to the end of an inning.
-void ForEachAtBat(GameRecord& game, Side atBat, Moment from, int lastInning, auto visit) {
+void ForEachAtBat(MaybeConst<GameRecord> auto& game, Side atBat, Moment from, int lastInning, auto visit) {
     for (int inning = from.inning; inning <= lastInning; ++inning) {
-        std::vector<AtBatRecord>& atBats = BattingHalf(Nth(game.Innings, inning), atBat).AtBats;
+        auto& atBats = BattingHalf(Nth(game.Innings, inning), atBat).AtBats;
         for (int index = 1; index <= Count(atBats); ++index) {
             if (Moment{inning, atBat == Side::HOME, index} >= from) visit(Nth(atBats, index));
         }
     }
 }
 
-void ForEachPitcher(AtBatRecord& atBat, auto visit) {
-    for (PitcherSlot& slot : atBat.Pitchers) {
+void ForEachPitcher(MaybeConst<AtBatRecord> auto& atBat, auto visit) {
+    for (auto& slot : atBat.Pitchers) {
         if (slot.Pitcher) visit(*slot.Pitcher);
     }
     visit(atBat.ResponsiblePitcher);
 }
 
-void ForEachFielder(AtBatRecord& atBat, auto visit) {
+void ForEachFielder(MaybeConst<AtBatRecord> auto& atBat, auto visit) {
     for (auto* list : {&atBat.Fielders, &atBat.OnBaseFielders, &atBat.BasePathErrors, &atBat.OtherErrors}) {
         std::ranges::for_each(*list, visit);
     }
 }
 
 // Also the batter who left with two strikes, whose turn it was too.
-void ForBatterAndRunner(AtBatRecord& atBat, auto visit) {
+void ForBatterAndRunner(MaybeConst<AtBatRecord> auto& atBat, auto visit) {
     for (auto* player : {&atBat.Batter, &atBat.Runner, &atBat.ReplacedBatter}) {
         if (*player) visit(**player);
     }
@@ -56,13 +56,14 @@ auto Renaming(const PlayerId& old, const PlayerId& renamed) {
     };
 }
 
-void RenameInAtBats(GameRecord& game, Side side, Moment from, const auto& rename) {
-    ForEachAtBat(game, Opponent(side), from, Count(game.Innings), [&](AtBatRecord& atBat) {
-        ForEachPitcher(atBat, rename);
-        ForEachFielder(atBat, rename);
+// The at-bats' records of one side's players: as pitchers and fielders, and as batters and runners.
+void ForEachRecordInAtBats(MaybeConst<GameRecord> auto& game, Side side, Moment from, const auto& visit) {
+    ForEachAtBat(game, Opponent(side), from, Count(game.Innings), [&](auto& atBat) {
+        ForEachPitcher(atBat, visit);
+        ForEachFielder(atBat, visit);
     });
     ForEachAtBat(game, side, from, Count(game.Innings),
-                 [&](AtBatRecord& atBat) { ForBatterAndRunner(atBat, rename); });
+                 [&](auto& atBat) { ForBatterAndRunner(atBat, visit); });
 }
 
 // The roster, the designated hitter and the lineups of one side.
@@ -107,7 +108,7 @@ void ReplaceFielder(GameRecord& game, PlayerId old, LineupEntry substitute, int 
 }
 
 void ReplaceBatter(GameRecord& game, const PlayerId& old, const PlayerId& substitute) {
-    RenameInAtBats(game, SideAtBat(game.TopHalf), MomentOnShow(game), Renaming(old, substitute));
+    ForEachRecordInAtBats(game, SideAtBat(game.TopHalf), MomentOnShow(game), Renaming(old, substitute));
 }
 
 void ReplaceSwapFielders(GameRecord& game, LineupEntry a, LineupEntry b, bool withBattingOrder,
@@ -135,16 +136,19 @@ void ReplaceSwapFielders(GameRecord& game, LineupEntry a, LineupEntry b, bool wi
 std::optional<PlayerId> TeammateKnownAs(const GameRecord& game, Side side, const PlayerId& old,
                                         const PlayerId& renamed) {
     std::optional<PlayerId> teammate;
-    ForEachTeamEntry(game, side, [&](const PlayerId& player) {
+    const auto look = [&](const PlayerId& player) {
         if (PlayersEqual(player, renamed) && !PlayersEqual(player, old)) teammate = player;
-    });
+    };
+    // Every record that a rename goes through, so that one who is left only in the at-bats counts too.
+    ForEachTeamEntry(game, side, look);
+    ForEachRecordInAtBats(game, side, Moment{}, look);
     return teammate;
 }
 
 void RenamePlayer(GameRecord& game, Side side, const PlayerId& old, const PlayerId& renamed) {
     const auto rename = Renaming(old, renamed);
     ForEachTeamEntry(game, side, rename);
-    RenameInAtBats(game, side, Moment{}, rename);
+    ForEachRecordInAtBats(game, side, Moment{}, rename);
     // Both teams may have a pitcher of the same name and number.
     const Side winner = WinningSide(game);
     for (auto [pitcher, owner] : {std::pair{&game.WinningPitcher, winner},

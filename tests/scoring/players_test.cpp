@@ -283,6 +283,23 @@ TEST(Renames, RefuseTheNameAndNumberOfATeammate) {
     }
 }
 
+// A courtesy runner taken off the roster afterwards is left only in the at-bat that he ran for.
+TEST(Renames, RefuseTheNameAndNumberOfATeammateWhoIsLeftOnlyInTheAtBats) {
+    Scorer scorer;
+    scorer.Play("start; single; runner 1; Courtesy Runner; V10; up; batter; Substitute Batter");
+    const std::vector<int> listed = ListedPlayers(scorer.State());
+    const auto row = std::ranges::find_if(
+        listed, [&](int player) { return Nth(rosterTeam(scorer.State()).Players, player).Name == "V10"; });
+    ASSERT_NE(row, listed.end());
+    scorer.Do(DeleteRosterRow{static_cast<int>(row - listed.begin()) + 1});
+    scorer.Play("field");
+    const GameRecord before = scorer.Game();
+    scorer.Play("batter; Rename Player; name V10 10");
+    EXPECT_EQ(scorer.LastAlert(),
+              "Sorry, #10 V10 is already on this team.  Please give the player another name or number.");
+    EXPECT_EQ(scorer.Game(), before);
+}
+
 TEST(Renames, ReachOnlyTheTeamsOwnPitchersOfRecord) {
     // Both teams invent a "Player 1" with the number 1 to pitch, and the hosts win 1-0.
     const auto decided = [](const std::string& rename) {
