@@ -1,5 +1,8 @@
 #include "scoring/book/identity.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/line_score.h"
 #include "scoring/book/cursor.h"
 
@@ -77,6 +80,31 @@ void ForEachTeamEntry(MaybeConst<GameRecord> auto& game, Side side, auto visit) 
     }
 }
 
+bool HasPitched(const GameRecord& game, Side side, const PlayerId& player) {
+    return std::ranges::any_of(game.Innings, [&](const InningRecord& inning) {
+        return std::ranges::any_of(FieldingHalf(inning, side).Fielders, [&](const LineupEntry& entry) {
+            return entry.Position == POSITION::Pitcher && PlayersEqual(entry, player);
+        });
+    });
+}
+
+// The pitchers of record of one side: those whom it has had on the mound. Where both teams have had a
+// pitcher of that name and number, the score tells, as it did when the decisions were offered.
+std::vector<std::optional<FielderRef>*> PitchersOfRecord(GameRecord& game, Side side) {
+    const Side winner = WinningSide(game);
+    std::vector<std::optional<FielderRef>*> ours;
+    for (auto [pitcher, byScore] : {std::pair{&game.WinningPitcher, winner},
+                                    {&game.SavingPitcher, winner},
+                                    {&game.LosingPitcher, LosingSide(game)}}) {
+        if (!*pitcher) continue;
+        const bool home = HasPitched(game, Side::HOME, **pitcher);
+        const bool visitors = HasPitched(game, Side::VISITOR, **pitcher);
+        const Side owner = home == visitors ? byScore : (home ? Side::HOME : Side::VISITOR);
+        if (owner == side) ours.push_back(pitcher);
+    }
+    return ours;
+}
+
 // The turn at bat keeps its slot and its position.
 void GiveTurnTo(LineupEntry& turn, const LineupEntry& player) {
     static_cast<PlayerId&>(turn) = player;
@@ -147,15 +175,11 @@ std::optional<PlayerId> TeammateKnownAs(const GameRecord& game, Side side, const
 
 void RenamePlayer(GameRecord& game, Side side, const PlayerId& old, const PlayerId& renamed) {
     const auto rename = Renaming(old, renamed);
+    // Found before the entries that tell whose they are change.
+    const std::vector<std::optional<FielderRef>*> pitchersOfRecord = PitchersOfRecord(game, side);
     ForEachTeamEntry(game, side, rename);
     ForEachRecordInAtBats(game, side, Moment{}, rename);
-    // Both teams may have a pitcher of the same name and number.
-    const Side winner = WinningSide(game);
-    for (auto [pitcher, owner] : {std::pair{&game.WinningPitcher, winner},
-                                  {&game.SavingPitcher, winner},
-                                  {&game.LosingPitcher, LosingSide(game)}}) {
-        if (*pitcher && owner == side) rename(**pitcher);
-    }
+    for (std::optional<FielderRef>* pitcher : pitchersOfRecord) rename(**pitcher);
 }
 
 }  // namespace tallyvane

@@ -302,13 +302,13 @@ TEST(Renames, RefuseTheNameAndNumberOfATeammateWhoIsLeftOnlyInTheAtBats) {
 
 TEST(Renames, ReachOnlyTheTeamsOwnPitchersOfRecord) {
     // Both teams invent a "Player 1" with the number 1 to pitch, and the hosts win 1-0.
-    const auto decided = [](const std::string& rename) {
+    const auto decided = [](const std::string& rename, const std::string& beforeDecisions = "field") {
         Scorer scorer({.OutsPerInning = 1});
         scorer.Open({});
         const std::string fielders = "field; Auto Fill; Yes; fielders done; batter; 0";
         scorer.Play(fielders).Do(NewPlayer{{{"Vic", 5}}});
         scorer.Play("Vic; K; next; Yes; " + fielders).Do(NewPlayer{{{"Hal", 5}}});
-        scorer.Play("Hal; homer");
+        scorer.Play("Hal; homer; " + beforeDecisions);
         EndGameDialog dialog(scorer.State(), [] {});
         dialog.EndGameStats(EndGameDialog::Purpose::SAVE_AND_GO_ON);
         for (const auto decision : {EndGameDialog::Decision::Win, EndGameDialog::Decision::Loss}) {
@@ -322,6 +322,10 @@ TEST(Renames, ReachOnlyTheTeamsOwnPitchersOfRecord) {
     EXPECT_EQ(decided("field"), "Player 1 Player 1");
     EXPECT_EQ(decided("P; Rename Player; name Ace 1"), "Player 1 Ace");
     EXPECT_EQ(decided("hold prev; P; Rename Player; name Hank 1"), "Hank Player 1");
+    // The home run is taken back after the decisions, so that the score no longer tells whose they are.
+    const std::string visitorsPitcherNamed = "P; Rename Player; name Vance 1";
+    EXPECT_EQ(decided("undo; hold prev; P; Rename Player; name Hank 1", visitorsPitcherNamed), "Hank Vance");
+    EXPECT_EQ(decided("undo; P; Rename Player; name Ace 1", visitorsPitcherNamed), "Player 1 Ace");
 }
 
 TEST(Renames, ConcernThePitcherOnTheLabel) {
