@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <tuple>
+#include <utility>
 
 #include "core/notation.h"
 #include "scoring/book/cursor.h"
@@ -22,15 +22,16 @@ using enum GAME_MODE;
 constexpr std::time_t kHoldForHalfInning = 2;
 constexpr std::time_t kHoldOnLineScore = 1;
 
-// A request for fielders or a batter stands as long as the display stays where it is.
+// A request for fielders or a batter stands as long as the display stays where it is. Another half that is
+// shown asks for the fielders while nobody has been named to pitch in it, as on taking up a game.
 void MoveDisplay(ScoringState& state, auto move) {
     GameRecord& game = state.currentGame;
-    const auto position = [&] {
-        return std::tuple(game.DisplayInningIndex, game.TopHalf, game.DisplayAtBatIndex);
-    };
-    const auto before = position();
+    const auto half = [&] { return std::pair(game.DisplayInningIndex, game.TopHalf); };
+    const auto halfBefore = half();
+    const int atBatBefore = game.DisplayAtBatIndex;
     move(game);
-    if (position() != before || !IsSettingUp(state.gameMode)) SetMode(state, PlayBall);
+    if (half() != halfBefore) return AskForFieldersIfNoPitcher(state);
+    if (game.DisplayAtBatIndex != atBatBefore || !IsSettingUp(state.gameMode)) SetMode(state, PlayBall);
 }
 
 void NextBatter(ScoringState& state) {

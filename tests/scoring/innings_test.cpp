@@ -74,15 +74,20 @@ TEST(Innings, AnAtBatWithoutABatterAsksForItsOwnTeamsNext) {
 }
 
 TEST(Innings, AMoveEndsTheOpenListOrPrompt) {
-    ExpectCases(Display,
-                {
-                    {"K; up; prev; SS; next", "T1.2 slot 2 V2"},
-                    {"single; up; first; prev", "T1.1 slot 1 V1"},
-                    {"single; up; single; prev", "T1.1 slot 1 V1"},
-                    {"side out; out; GroundOut; hold top 1; Yes", "T1.3 slot 3 V3"},
-                    {"side out; single; runner 1; delete; Yes", "T1.3 slot 3 V3"},
-                    {"SS; Sub Fielder; hold undo; tweet; batter; hold Hosts; next; field", "T1.1 slot 1 V1"},
-                });
+    ExpectCases(
+        Display,
+        {
+            {"K; up; prev; SS; next", "T1.2 slot 2 V2"},
+            {"single; up; first; prev", "T1.1 slot 1 V1"},
+            {"single; up; single; prev", "T1.1 slot 1 V1"},
+            {"side out; out; GroundOut; hold top 1; Yes", "T1.3 slot 3 V3"},
+            {"side out; single; runner 1; delete; Yes", "T1.3 slot 3 V3"},
+            {"SS; Sub Fielder; hold undo; tweet; batter; hold Hosts; next; field", "T1.1 slot 1 V1"},
+            // A half in which nobody has been named to pitch asks for the fielders again.
+            {kNoFieldersYet + "hold prev; hold bottom 1; Yes", "B1.1 slot 1 nobody" + Asking(SetFielders)},
+            {kNoFieldersYet + "field; fielders done; batter; H1; hold prev; hold bottom 1; Yes",
+             "B1.1 slot 1 H1" + Asking(SetFielders)},
+        });
 }
 
 TEST(Innings, APromptStandsUnderTheListsAndPanelsThatLieOverIt) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "core/result.h"
 #include "scoring/book/cursor.h"
@@ -11,6 +12,7 @@
 // A request for the fielders or for the batter stands until the scorer meets it, the display moves on or
 // a restoration point replaces the game. Meanwhile the mode is that of the request, or of a list or panel
 // that lies over it, and the pitches taken while nobody was named to pitch go to the pitcher once he is.
+// A half in which nobody has been named to pitch asks for the fielders whenever it comes on show.
 namespace tallyvane {
 
 class SetUpWatch {
@@ -30,6 +32,10 @@ public:
             due_.reset();
 
         Result<> verdict;
+        const Half half{game.DisplayInningIndex, game.TopHalf};
+        if (!newVisit && half != half_ && !pitcherNamed && !AsksForFielders(state))
+            verdict =
+                Failure{"a half in which nobody pitches came on show without the prompt for the fielders"};
         if (due_ && !IsForBatter() && pitcherNamed && noPitcher && PitchesOf(atBat) > 0)
             verdict = Failure{"the pitches taken while the fielders were being set missed the pitcher named"};
         if (due_ && !IsServed(state))
@@ -39,6 +45,7 @@ public:
         if (IsSettingUp(StandingMode(state)) && (!due_ || due_->mode != StandingMode(state)))
             due_ = Request{StandingMode(state), place};
         visit_ = &state;
+        half_ = half;
         mode_ = state.gameMode;
         rosterWasOpen_ = state.roster.has_value();
         points_ = state.restorePoints.List().size();
@@ -47,6 +54,7 @@ public:
 
 private:
     using Place = std::tuple<int, bool, int>;
+    using Half = std::pair<int, bool>;
 
     struct Request {
         GAME_MODE mode;
@@ -61,6 +69,11 @@ private:
     }
 
     bool IsForBatter() const { return due_->mode == GAME_MODE::SetBatter; }
+
+    static bool AsksForFielders(const ScoringState& state) {
+        return StandingMode(state) == GAME_MODE::SetFielders ||
+               (state.roster && state.roster->purpose == GAME_MODE::SetFielders);
+    }
 
     // By the prompt, or by a roster from which the fielders or the batter are chosen.
     bool IsServed(const ScoringState& state) const {
@@ -80,6 +93,7 @@ private:
 
     std::optional<Request> due_;
     const ScoringState* visit_ = nullptr;
+    Half half_;
     GAME_MODE mode_ = GAME_MODE::PlayBall;
     bool rosterWasOpen_ = false;
     std::size_t points_ = 0;
