@@ -214,6 +214,39 @@ TEST_F(ScoringScreenTest, AWideLineScoreReturnsToItsTotalsWithTheNextPitch) {
     EXPECT_EQ(StripPosition(), end);
 }
 
+// A game left without a pitcher asks for him when it is taken up again, and counts the pitches meanwhile.
+TEST_F(ScoringScreenTest, PitchesCountWhileThePitcherIsStillToBeNamed) {
+    ASSERT_TRUE(Play(R"(
+        tap 325 200
+        press Done
+        press Batter ???
+        press Add New Player ...
+        press Save
+        press #1, Player 1...
+        tap 441 12
+        suspend
+    )"));
+    Kill();
+    EXPECT_TRUE(Play(R"(
+        press Games
+        wait 1
+        press Visitor at Home...
+        press Start
+        see Tap Screen to Set Fielders
+        tap 441 37
+        press Foul
+        see PC: 3, Ks: 0, BBs: 0, TS: 3, TB: 0
+        tap 325 200
+        press Add New Player ...
+        fill Player 1 = Hurler
+        press Save
+        press #1, Hurler...
+        press Done
+        see Pitcher: #1 Hurler
+        see PC: 3, Ks: 0, BBs: 0, TS: 3, TB: 0
+    )"));
+}
+
 TEST_F(ScoringScreenTest, WhatIsBeingAskedOutlastsASuspend) {
     ASSERT_TRUE(BringUpFirstBatter());
     EXPECT_TRUE(Play(R"(
