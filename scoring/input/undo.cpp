@@ -64,6 +64,7 @@ void onCreateRestorationPoint(ScoringState& state) {
 }
 
 void onRestorePointChosen(ScoringState& state, int row) {
+    if (FindNth(state.restorePoints.List(), row) == nullptr) return;
     std::optional<GameRecord> game = state.restorePoints.Restore(row, state.services.rules);
     if (!game) {
         EndInterlude(state);
