@@ -143,7 +143,8 @@ void AskForBatterIfMissing(ScoringState& state) {
 }
 
 void AskForFieldersIfNoPitcher(ScoringState& state) {
-    const bool pitcher = FielderPresent(getCurrentFielder(state.currentGame, POSITION::Pitcher));
+    const bool pitcher = IsRemoved(state, POSITION::Pitcher) ||
+                         FielderPresent(getCurrentFielder(state.currentGame, POSITION::Pitcher));
     SetMode(state, pitcher ? GAME_MODE::PlayBall : GAME_MODE::SetFielders);
 }
 

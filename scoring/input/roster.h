@@ -18,8 +18,8 @@ std::optional<POSITION> FirstOpenPosition(const ScoringState& state);
 void AskForBatterIfMissing(ScoringState& state);
 
 // The prompt for the fielders when nobody pitches to the at-bat on show, else PlayBall: on taking up a game
-// that may have been left while its fielders were being set. A game whose pitcher was named plays on, as
-// the scorer left it, even with another place open.
+// that may have been left while its fielders were being set. A game whose pitcher was named, or whose
+// pitcher's place was removed, plays on as the scorer left it, even with another place open.
 void AskForFieldersIfNoPitcher(ScoringState& state);
 
 // On entering a half: the prompt for the fielders when a place in the field is open, else the prompt for

@@ -127,17 +127,21 @@ TEST(Innings, APromptStandsUnderTheListsAndPanelsThatLieOverIt) {
 // The pitches go in while the prompt stands, and to the pitcher as soon as he is named.
 TEST(Innings, PitchesAreTakenWhileTheFieldersAreBeingSet) {
     const std::string unnamed = kNoFieldersYet + "field; fielders done; batter; H1; ";
-    ExpectCases(Display, {
-                             {unnamed + "reopen", "B1.1 slot 1 H1" + Asking(SetFielders)},
-                             {unnamed + "K; reopen; undo", "B1.1 slot 1 H1" + Asking(SetFielders)},
-                             {unnamed + "K; reopen; hold undo; Undo Last Event for this AtBat",
-                              "B1.1 slot 1 H1" + Asking(SetFielders)},
-                             // A half whose pitcher was named is taken up as it was left.
-                             {kNoBatterYet + "batter; H1; reopen", "B1.1 slot 1 H1"},
-                             {unnamed + "hold undo; Create Restoration Point; hold undo; Restore Game to "
-                                        "Before ...; 1",
-                              "B1.1 slot 1 H1" + Asking(SetFielders)},
-                         });
+    ExpectCases(Display,
+                {
+                    {unnamed + "reopen", "B1.1 slot 1 H1" + Asking(SetFielders)},
+                    {unnamed + "K; reopen; undo", "B1.1 slot 1 H1" + Asking(SetFielders)},
+                    {unnamed + "K; reopen; hold undo; Undo Last Event for this AtBat",
+                     "B1.1 slot 1 H1" + Asking(SetFielders)},
+                    // A half whose pitcher was named is taken up as it was left.
+                    {kNoBatterYet + "batter; H1; reopen", "B1.1 slot 1 H1"},
+                    // So is one whose pitcher's place the scorer has taken off the field.
+                    {unnamed + "P; Remove Position; reopen", "B1.1 slot 1 H1"},
+                    {unnamed + "P; Remove Position; hold prev; hold bottom 1; Yes", "B1.1 slot 1 H1"},
+                    {unnamed + "hold undo; Create Restoration Point; hold undo; Restore Game to "
+                               "Before ...; 1",
+                     "B1.1 slot 1 H1" + Asking(SetFielders)},
+                });
     const Look pitchesAndPitchers = [](Scorer& scorer) { return Half(scorer) + " by " + Pitchers(scorer); };
     ExpectCases(pitchesAndPitchers,
                 {

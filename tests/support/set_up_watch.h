@@ -24,16 +24,18 @@ public:
         const AtBatRecord& atBat = getCurrentAtBat(game);
         const bool noPitcher = !FielderPresent(getAtBatCurrentPitcher(atBat));
         const bool pitcherNamed = FielderPresent(getCurrentFielder(game, POSITION::Pitcher));
+        // A place that the scorer has taken off the field is not asked for.
+        const bool pitcherDue = !pitcherNamed && !IsRemoved(state, POSITION::Pitcher);
         const Place place{game.DisplayInningIndex, game.TopHalf, game.DisplayAtBatIndex};
         const bool newVisit = &state != visit_;
         const bool restored = !newVisit && state.restorePoints.List().size() < points_;
         if (due_ && (place != due_->place || restored || IsMet(state) ||
-                     (newVisit && (IsForBatter() || pitcherNamed))))
+                     (newVisit && (IsForBatter() || !pitcherDue))))
             due_.reset();
 
         Result<> verdict;
         const Half half{game.DisplayInningIndex, game.TopHalf};
-        if (!newVisit && half != half_ && !pitcherNamed && !AsksForFielders(state))
+        if (!newVisit && half != half_ && pitcherDue && !AsksForFielders(state))
             verdict =
                 Failure{"a half in which nobody pitches came on show without the prompt for the fielders"};
         if (due_ && !IsForBatter() && pitcherNamed && noPitcher && PitchesOf(atBat) > 0)
