@@ -235,5 +235,25 @@ TEST_F(DamagedFileTest, OneWhosePlaceIsNeededIsSetAside) {
     EXPECT_EQ(documents.List("").size(), 2 * names.size());
 }
 
+// A restoration point's file torn behind the app's back is refused as a damaged game file is, and the game
+// and the points stay as they were.
+TEST_F(BadLuckTest, ATornRestorationPointIsRefused) {
+    ASSERT_TRUE(OpenGame());
+    ASSERT_TRUE(Play("hold 261 266 3\npress Create Restoration Point\ntap 441 12"));
+    const std::string file = *documents.Read("_restore_1.dat");
+    ASSERT_TRUE(documents.Write("_restore_1.dat", file.substr(0, file.size() / 2)));
+    EXPECT_TRUE(Play(R"(
+        hold 261 266 3
+        press Restore Game to Before ...
+        press Bottom of the 9th Inning, 3rd AtBat
+        see Unable to open this game file.  It may be corrupt ?
+        press Ok
+        see PC: 46, Ks: 9, BBs: 0, TS: 46, TB: 0
+        hold 261 266 3
+        press Restore Game to Before ...
+        see Bottom of the 9th Inning, 3rd AtBat
+    )"));
+}
+
 }  // namespace
 }  // namespace tallyvane
