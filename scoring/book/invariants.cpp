@@ -22,6 +22,16 @@ bool HasTracesOfPlay(const AtBatRecord& atBat) {
            !atBat.BasePathErrors.empty() || !atBat.BasePathsAdvance.empty();
 }
 
+// The one who left with two strikes held the batting slot that his substitute bats in.
+bool TookOverTheTurn(const AtBatRecord& atBat) {
+    return atBat.Batter && atBat.ReplacedBatter->BattingOrder == atBat.Batter->BattingOrder;
+}
+
+// Only a runner's out that was made while a later batter was still up is marked as one before that play.
+bool IsOutBeforeLaterPlay(const ActionRecord& action, int atBatIndex) {
+    return action.Action == ACTIONS::anOut && action.AtBatIndex > atBatIndex;
+}
+
 // Each of these gives the fault, or "" for none.
 
 std::string_view FaultOfAtBat(const AtBatRecord& atBat, const LeagueOptions& rules) {
@@ -44,6 +54,7 @@ std::string_view FaultOfAtBat(const AtBatRecord& atBat, const LeagueOptions& rul
     }
     if (!HasResult(atBat) && HasTracesOfPlay(atBat)) return "a play that was taken back has left traces";
     if (!atBat.Actions.empty() && !atBat.Batter) return "an event has no batter";
+    if (atBat.ReplacedBatter && !TookOverTheTurn(atBat)) return "a batter left with two strikes for nobody";
     if (!atBat.Pitchers.front().Pitcher) return "there is no pitcher";
     for (const PitcherSlot& slot : atBat.Pitchers) {
         if (slot.HighestEvent > atBat.ActionCount) return "a pitcher's stretch ends beyond the log";
@@ -71,9 +82,12 @@ std::string_view FaultOfLineups(const HalfInningRecord& half) {
 
 // A runner's event names the pitcher slot that was current in the at-bat then on show. Where that one is
 // gone, 0 names the pitcher of the at-bat before, and n the n-th pitcher who came in during it.
-std::string_view FaultOfRunnersEvents(const AtBatRecord& atBat, const HalfInGame& inGame) {
+std::string_view FaultOfRunnersEvents(const AtBatRecord& atBat, int index, const HalfInGame& inGame) {
     const HalfInningRecord& half = inGame.record;
     for (const ActionRecord& action : atBat.Actions) {
+        if (action.BeforePlay == true && !IsOutBeforeLaterPlay(action, index)) {
+            return "an event before the batter's play is no runner's out";
+        }
         if (!action.PitchingSlot) continue;
         const int slot = *action.PitchingSlot;
         const AtBatRecord* onShow = FindNth(half.AtBats, action.AtBatIndex);
@@ -91,7 +105,7 @@ Result<> CheckHalf(const HalfInGame& inGame, const LeagueOptions& rules) {
     for (int index = 1; index <= Count(half.AtBats); ++index) {
         const AtBatRecord& atBat = Nth(half.AtBats, index);
         std::string_view fault = FaultOfAtBat(atBat, rules);
-        if (fault.empty()) fault = FaultOfRunnersEvents(atBat, inGame);
+        if (fault.empty()) fault = FaultOfRunnersEvents(atBat, index, inGame);
         if (!fault.empty()) return Failure{fmt::format("at-bat {}: {}", index, fault)};
     }
     return {};
@@ -121,6 +135,15 @@ void MendPitchers(GameRecord& game, AtBatRecord& atBat) {
     }
     for (PitcherSlot& slot : atBat.Pitchers) {
         if (slot.HighestEvent > atBat.ActionCount) slot.HighestEvent = atBat.ActionCount;
+    }
+}
+
+// What a damaged file says of who left with two strikes, or of an out before a later play, where it cannot
+// be so, is dropped.
+void MendMarks(AtBatRecord& atBat, int index) {
+    if (atBat.ReplacedBatter && !TookOverTheTurn(atBat)) atBat.ReplacedBatter.reset();
+    for (ActionRecord& action : atBat.Actions) {
+        if (action.BeforePlay == true && !IsOutBeforeLaterPlay(action, index)) action.BeforePlay.reset();
     }
 }
 
@@ -156,7 +179,10 @@ LeagueOptions WidenedToFit(LeagueOptions rules, const GameRecord& game) {
 }
 
 std::optional<GameRecord> MendedGame(GameRecord game, const LeagueOptions& rules) {
-    ForEachAtBatOnShow(game, [&game](AtBatRecord& atBat) { MendPitchers(game, atBat); });
+    ForEachAtBatOnShow(game, [&game](AtBatRecord& atBat) {
+        MendPitchers(game, atBat);
+        MendMarks(atBat, game.DisplayAtBatIndex);
+    });
     GameRecord takenUp = game;
     ResumeGame(takenUp);
     if (!CheckInvariants(takenUp, WidenedToFit(rules, takenUp))) return std::nullopt;

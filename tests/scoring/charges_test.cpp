@@ -138,6 +138,11 @@ TEST(TurnsAtBat, LeaveTheStrikeoutThatASubstituteCompletesToTheBatterWhoLeftWith
                     {"strike; batter; Pinch Hitter; V10; strike; batter; Pinch Hitter; V11; K",
                      "V11 0/0/0 V10 1/1/1"},
                     {twoStrikes + "undo; strike; K", "V10 1/1/1"},
+                    // Taking back the third strike leaves him who left with two strikes as he was.
+                    {twoStrikes + "strike; undo; strike", "V10 0/0/0 V1 1/1/1"},
+                    {twoStrikes + "K; undo; K", "V10 0/0/0 V1 1/1/1"},
+                    {twoStrikes + "out; BuntFoul; C; done; undo; K", "V10 0/0/0 V1 1/1/1"},
+                    {twoStrikes + "K; undo; undo; strike; K", "V10 1/1/1"},
                     {twoStrikes + "K; up; K; up; K; up; P; Rename Player; name Ace 1", "V10 0/0/0 Ace 1/1/1"},
                     {kThreeInnings + twoStrikes + "K; delete; Yes; up; K", "V1 2/2/2"},
                 });

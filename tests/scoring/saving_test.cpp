@@ -272,6 +272,17 @@ TEST(DamagedGames, AreMendedOrRefused) {
         return std::to_string(
             game.Innings.front().Top.AtBats.front().Pitchers.front().HighestEvent.value_or(-1));
     };
+    // The first at-bat's batter, whom he came in for, and how many of its actions are outs before a later
+    // play.
+    const std::function<std::string(const GameRecord&)> marks = [](const GameRecord& game) {
+        const AtBatRecord& atBat = game.Innings.front().Top.AtBats.front();
+        std::string said = atBat.Batter->Name.Text();
+        if (atBat.ReplacedBatter) said += " " + atBat.ReplacedBatter->Name.Text();
+        return said + " " +
+               std::to_string(std::ranges::count(atBat.Actions, true, [](const ActionRecord& action) {
+                   return action.BeforePlay == true;
+               }));
+    };
     const std::tuple<const char*, Damage, std::function<std::string(const GameRecord&)>, std::string>
         cases[] = {
             {"an empty at-bat in the middle of the half",
@@ -289,6 +300,24 @@ TEST(DamagedGames, AreMendedOrRefused) {
              [](HalfInningRecord& half) { half.Batters.at(1).BattingOrder = 1; }, pitcherOf(1), "refused"},
             {"a run without home plate", [](HalfInningRecord& half) { half.AtBats.front().Score = true; },
              pitcherOf(1), "refused"},
+            {"a batter who left with two strikes from another slot",
+             [](HalfInningRecord& half) { half.AtBats.front().ReplacedBatter = half.Batters.at(1); }, marks,
+             "V1 0"},
+            {"a batter who left with two strikes from his own slot",
+             [](HalfInningRecord& half) {
+                 half.AtBats.front().ReplacedBatter = half.Batters.at(0);
+                 half.AtBats.front().ReplacedBatter->Name = "V10";
+             },
+             marks, "V1 V10 0"},
+            {"a pitch that is marked as an out before a later play",
+             [](HalfInningRecord& half) { half.AtBats.front().Actions.front().BeforePlay = true; }, marks,
+             "V1 0"},
+            {"a runner's out that is marked as one before a later play",
+             [](HalfInningRecord& half) {
+                 half.AtBats.front().Actions.back().BeforePlay = true;
+                 half.AtBats.front().Actions.back().AtBatIndex = 2;
+             },
+             marks, "V1 1"},
         };
     for (const auto& [damage, apply, look, expected] : cases) {
         SCOPED_TRACE(damage);
