@@ -2,10 +2,25 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "core/baseball.h"
 #include "tests/app/app_test.h"
 
 namespace tallyvane {
 namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == separator) {
+            parts.emplace_back();
+        } else {
+            parts.back().push_back(c);
+        }
+    }
+    return parts;
+}
 
 // A new game of the default teams, whose players are all still to be made up.
 class ScoringScreenTest : public AppTest {
@@ -245,6 +260,50 @@ TEST_F(ScoringScreenTest, PitchesCountWhileThePitcherIsStillToBeNamed) {
         see Pitcher: #1 Hurler
         see PC: 3, Ks: 0, BBs: 0, TS: 3, TB: 0
     )"));
+}
+
+// The pitcher who left at 3-1 is charged with the walk that his reliever completes, and the pitcher line, the
+// StatFame file and the MaxPreps file all say so, also once the game is taken up again.
+TEST_F(ScoringScreenTest, AWalkOnACountForTheBatterGoesBackToThePitcherBeforeEverywhere) {
+    ASSERT_TRUE(BringUpFirstBatter());
+    const std::string relieverLine = "see Pitcher: #10 Rusk\nsee PC: 1, Ks: 0, BBs: 0, TS: 0, TB: 1\n";
+    ASSERT_TRUE(Play(R"(
+        tap 466 12
+        tap 466 37
+        tap 441 12
+        tap 466 62
+        see PC: 4, Ks: 0, BBs: 0, TS: 1, TB: 3
+        tap 327 189
+        press Sub Fielder
+        press Add New Player ...
+        fill Player's Name = Rusk
+        press Save
+        press #10, Rusk...
+        see PC: 0, Ks: 0, BBs: 0, TS: 0, TB: 0
+        tap 466 62
+    )" + relieverLine +
+                     "suspend"));
+    Kill();
+    ASSERT_TRUE(Play("press Games\nwait 1\npress Visitor at Home...\npress Start\n" + relieverLine +
+                     "tap 14 15\ntap 56 29\nsee Stats for..."));
+
+    // Batters faced, walks and pitches of the starter (#1) and of Rusk (#10).
+    std::vector<std::string> statFame;
+    for (const std::string& line : Split(*documents.Read("Visitor+at+Home_SF.csv"), '\n')) {
+        const std::vector<std::string> fields = Split(line, ',');
+        if (fields.size() != 145 || !IsOneOf(fields.front(), "Player 1", "Rusk")) continue;
+        // The pitcher's BF, BB and PC.
+        statFame.push_back(fields.front() + " " + fields.at(111) + "/" + fields.at(118) + "/" +
+                           fields.at(134));
+    }
+    EXPECT_THAT(statFame, ElementsAre("Player 1 1/1/4", "Rusk 0/0/1"));
+    std::vector<std::string> maxPreps;
+    for (const std::string& line : Split(*documents.Read("Visitor+at+Home_mpH.txt"), '\n')) {
+        const std::vector<std::string> fields = Split(line, '|');
+        if (fields.size() < 51 || !IsOneOf(fields.front(), "1", "10")) continue;
+        maxPreps.push_back(fields.front() + " " + fields.at(34) + "/" + fields.at(43) + "/" + fields.at(48));
+    }
+    EXPECT_THAT(maxPreps, ElementsAre("1 1/1/4", "10 0/0/1"));
 }
 
 TEST_F(ScoringScreenTest, WhatIsBeingAskedOutlastsASuspend) {
