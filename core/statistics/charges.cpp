@@ -94,7 +94,7 @@ public:
             std::erase_if(onBase_, [&](const ChargedRunner& runner) {
                 return IsOutAt(runner, now) && (!play || IsOutWithoutTheBatter(AtBatOf(runner)));
             });
-            if (play) onBase_.push_back({now, PitcherChargedWithBatter(Nth(atBats_, now), rules_)});
+            if (play) onBase_.push_back({now, ChargedWithRunner(now)});
             HandOnChargesOfOuts(now);
             SettleRuns([&](const ChargedRunner& runner) {
                 return AtBatOfRun(AtBatOf(runner), runner.atBat) <= now;
@@ -107,6 +107,36 @@ public:
 
 private:
     const AtBatRecord& AtBatOf(const ChargedRunner& runner) const { return Nth(atBats_, runner.atBat); }
+
+    // Whether a runner's event was logged while the slot of that at-bat was current.
+    bool RunnersActedUnder(int atBatIndex, int slot) const {
+        return std::ranges::any_of(atBats_, [&](const AtBatRecord& runner) {
+            return std::ranges::any_of(runner.Actions, [&](const ActionRecord& action) {
+                return action.AtBatIndex == atBatIndex && action.PitchingSlot == slot;
+            });
+        });
+    }
+
+    // A runner placed on base was faced by nobody. He is charged to whoever pitches first once he is there:
+    // one who was relieved before that has thrown nothing since, though he was on the mound when the
+    // scorer placed the runner.
+    const FielderRef* ChargedWithRunner(int now) const {
+        const AtBatRecord& atBat = Nth(atBats_, now);
+        if (!IsPlacedRunner(atBat) || now == Count(atBats_)) return PitcherChargedWithBatter(atBat, rules_);
+        for (int later = now + 1; later <= Count(atBats_); ++later) {
+            const AtBatRecord& next = Nth(atBats_, later);
+            for (int slot = 1; slot <= FilledSlots(next); ++slot) {
+                const Stretch stretch = PitcherStretch(next, slot);
+                if (stretch.first <= stretch.last || RunnersActedUnder(later, slot)) {
+                    return &PitcherOfSlot(next, slot);
+                }
+            }
+        }
+        // Nobody has pitched yet: the one on the mound now.
+        const AtBatRecord& next = Nth(atBats_, now + 1);
+        return FilledSlots(next) > 0 ? &PitcherOfSlot(next, FilledSlots(next))
+                                     : PitcherChargedWithBatter(atBat, rules_);
+    }
 
     bool IsOutAt(const ChargedRunner& runner, int now) const {
         return AtBatOf(runner).Out && AtBatOfOut(AtBatOf(runner), runner.atBat) == now;

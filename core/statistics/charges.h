@@ -21,7 +21,8 @@ const FielderRef* PitcherChargedWithBatter(const AtBatRecord& atBat, const Leagu
 
 // Entry n: the pitcher charged with the run of the n-th at-bat's runner, or null. A pitcher answers for as
 // many runners as he left on base, not for each of them: a runner whom the batter puts out hands his charge
-// on to the runner behind him, while one who is caught stealing or picked off takes it with him.
+// on to the runner behind him, while one who is caught stealing or picked off takes it with him. A runner
+// placed on base is charged to the first who pitches after he was placed.
 std::vector<const FielderRef*> PitchersChargedWithRuns(const HalfInningRecord& half,
                                                        const LeagueOptions& rules);
 

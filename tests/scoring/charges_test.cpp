@@ -119,6 +119,12 @@ TEST(RunsAllowed, GoToEachPitcherForAsManyRunnersAsHeLeftOnBase) {
              "H1 0/0 H10 2/2"},
             {"single; up; " + relieved + forcedAtSecond + "up; runner 1; CaughtStealing; C; SS; done; homer",
              "H1 0/0 H10 1/1"},
+            // The runner placed on second is his who pitches first after he was placed.
+            {"second; TieBreakerRule; field; up; " + relieved + "homer", "H1 0/0 H10 2/2"},
+            {"second; TieBreakerRule; field; up; ball; " + relieved + "homer", "H1 1/1 H10 1/1"},
+            {"second; TieBreakerRule; field; " + relieved + "up; homer", "H1 0/0 H10 2/2"},
+            {"second; TieBreakerRule; field; up; runner 2; WildPitch; " + relieved + "runner 3; WildPitch",
+             "H1 1/1 H10 0/0"},
         });
 }
 
