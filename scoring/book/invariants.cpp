@@ -27,9 +27,10 @@ bool TookOverTheTurn(const AtBatRecord& atBat) {
     return atBat.Batter && atBat.ReplacedBatter->BattingOrder == atBat.Batter->BattingOrder;
 }
 
-// Only a runner's out that was made while a later batter was still up is marked as one before that play.
-bool IsOutBeforeLaterPlay(const ActionRecord& action, int atBatIndex) {
-    return action.Action == ACTIONS::anOut && action.AtBatIndex > atBatIndex;
+// Only a runner's out that was made while another at-bat was on show, and still undecided, is marked as
+// one before that at-bat's play.
+bool IsOutBeforeAnotherPlay(const ActionRecord& action, int atBatIndex) {
+    return action.Action == ACTIONS::anOut && action.AtBatIndex != atBatIndex;
 }
 
 // Each of these gives the fault, or "" for none.
@@ -85,7 +86,7 @@ std::string_view FaultOfLineups(const HalfInningRecord& half) {
 std::string_view FaultOfRunnersEvents(const AtBatRecord& atBat, int index, const HalfInGame& inGame) {
     const HalfInningRecord& half = inGame.record;
     for (const ActionRecord& action : atBat.Actions) {
-        if (action.BeforePlay == true && !IsOutBeforeLaterPlay(action, index)) {
+        if (action.BeforePlay == true && !IsOutBeforeAnotherPlay(action, index)) {
             return "an event before the batter's play is no runner's out";
         }
         if (!action.PitchingSlot) continue;
@@ -138,12 +139,12 @@ void MendPitchers(GameRecord& game, AtBatRecord& atBat) {
     }
 }
 
-// What a damaged file says of who left with two strikes, or of an out before a later play, where it cannot
-// be so, is dropped.
+// What a damaged file says of who left with two strikes, or of an out before another at-bat's play, where
+// it cannot be so, is dropped.
 void MendMarks(AtBatRecord& atBat, int index) {
     if (atBat.ReplacedBatter && !TookOverTheTurn(atBat)) atBat.ReplacedBatter.reset();
     for (ActionRecord& action : atBat.Actions) {
-        if (action.BeforePlay == true && !IsOutBeforeLaterPlay(action, index)) action.BeforePlay.reset();
+        if (action.BeforePlay == true && !IsOutBeforeAnotherPlay(action, index)) action.BeforePlay.reset();
     }
 }
 

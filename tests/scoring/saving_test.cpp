@@ -309,10 +309,10 @@ TEST(DamagedGames, AreMendedOrRefused) {
                  half.AtBats.front().ReplacedBatter->Name = "V10";
              },
              marks, "V1 V10 0"},
-            {"a pitch that is marked as an out before a later play",
+            {"a pitch that is marked as an out before another at-bat's play",
              [](HalfInningRecord& half) { half.AtBats.front().Actions.front().BeforePlay = true; }, marks,
              "V1 0"},
-            {"a runner's out that is marked as one before a later play",
+            {"a runner's out that is marked as one before another at-bat's play",
              [](HalfInningRecord& half) {
                  half.AtBats.front().Actions.back().BeforePlay = true;
                  half.AtBats.front().Actions.back().AtBatIndex = 2;
