@@ -94,6 +94,16 @@ inline int FilledSlots(const AtBatRecord& atBat) {
     return filled;
 }
 
+// Whether a runner's event, logged while the half's at-bat of that index was on show, names the pitcher of
+// that at-bat's slot as the one then on the mound.
+inline bool RunnersEventsName(const HalfInningRecord& half, int atBatIndex, int slot) {
+    return std::ranges::any_of(half.AtBats, [&](const AtBatRecord& runner) {
+        return std::ranges::any_of(runner.Actions, [&](const ActionRecord& action) {
+            return action.AtBatIndex == atBatIndex && action.PitchingSlot == slot;
+        });
+    });
+}
+
 // The pitcher of the last filled slot; an empty record when the at-bat names none.
 inline const FielderRef& getAtBatCurrentPitcher(const AtBatRecord& atBat) {
     static const FielderRef nobody;

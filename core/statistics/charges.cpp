@@ -85,7 +85,7 @@ struct ChargedRunner {
 class RunCharges {
 public:
     RunCharges(const HalfInningRecord& half, const LeagueOptions& rules)
-        : atBats_(half.AtBats), rules_(rules), charged_(atBats_.size()) {}
+        : half_(half), atBats_(half.AtBats), rules_(rules), charged_(atBats_.size()) {}
 
     std::vector<const FielderRef*> Run() {
         for (int now = 1; now <= Count(atBats_); ++now) {
@@ -108,15 +108,6 @@ public:
 private:
     const AtBatRecord& AtBatOf(const ChargedRunner& runner) const { return Nth(atBats_, runner.atBat); }
 
-    // Whether a runner's event was logged while the slot of that at-bat was current.
-    bool RunnersActedUnder(int atBatIndex, int slot) const {
-        return std::ranges::any_of(atBats_, [&](const AtBatRecord& runner) {
-            return std::ranges::any_of(runner.Actions, [&](const ActionRecord& action) {
-                return action.AtBatIndex == atBatIndex && action.PitchingSlot == slot;
-            });
-        });
-    }
-
     // A runner placed on base was faced by nobody. He is charged to whoever pitches first once he is there:
     // one who was relieved before that has thrown nothing since, though he was on the mound when the
     // scorer placed the runner.
@@ -127,7 +118,7 @@ private:
             const AtBatRecord& next = Nth(atBats_, later);
             for (int slot = 1; slot <= FilledSlots(next); ++slot) {
                 const Stretch stretch = PitcherStretch(next, slot);
-                if (stretch.first <= stretch.last || RunnersActedUnder(later, slot)) {
+                if (stretch.first <= stretch.last || RunnersEventsName(half_, later, slot)) {
                     return &PitcherOfSlot(next, slot);
                 }
             }
@@ -159,6 +150,7 @@ private:
         });
     }
 
+    const HalfInningRecord& half_;
     const std::vector<AtBatRecord>& atBats_;
     const LeagueOptions& rules_;
     std::vector<const FielderRef*> charged_;

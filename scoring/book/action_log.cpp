@@ -148,12 +148,6 @@ void RemoveAction(GameRecord& game, int atBatIndex, int number) {
     }
 }
 
-bool RunnersEventsName(const HalfInningRecord& half, int atBatIndex, int slot) {
-    bool named = false;
-    ForEachPitchingSlotOf(half, atBatIndex, [&](const std::optional<int>& their) { named |= their == slot; });
-    return named;
-}
-
 std::optional<ACTIONS> undoAction(GameRecord& game, int atBatIndex) {
     AtBatRecord& atBat = getAtBat(game, atBatIndex);
     if (atBat.Actions.empty()) return std::nullopt;

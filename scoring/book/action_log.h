@@ -14,10 +14,6 @@ void saveAction(const GameRecord& game, AtBatRecord& atBat, ACTIONS action);
 // whom they belong to.
 void RemoveAction(GameRecord& game, int atBatIndex, int number);
 
-// Whether a runner's event, logged while the half's at-bat of that index was on show, names the pitcher of
-// that at-bat's slot as the one then on the mound.
-bool RunnersEventsName(const HalfInningRecord& half, int atBatIndex, int slot);
-
 // Takes back the last event of an at-bat of the half on show and tells which it was. A strikeout or a walk
 // goes together with its deciding pitch. What the event did to other at-bats stays.
 std::optional<ACTIONS> undoAction(GameRecord& game, int atBatIndex);

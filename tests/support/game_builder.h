@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,20 +94,12 @@ public:
 
         // The one who leaves keeps his slot for what he threw, or for what the runners did while he pitched.
         std::size_t slot = 0;
-        const bool keeps = AtBat().ActionCount > 0 || RunnersEventsName(FilledSlots(AtBat()));
+        const bool keeps =
+            AtBat().ActionCount > 0 || RunnersEventsName(Half(), Count(Half().AtBats), FilledSlots(AtBat()));
         while (keeps && AtBat().Pitchers.at(slot).Pitcher) ++slot;
         if (slot > 0) AtBat().Pitchers.at(slot - 1).HighestEvent = AtBat().ActionCount;
         AtBat().Pitchers.at(slot).Pitcher = AtBat().ResponsiblePitcher = Holder(1);
         return *this;
-    }
-
-    // Whether an event logged while the latest at-bat is on show names its pitcher slot.
-    bool RunnersEventsName(int slot) {
-        return std::ranges::any_of(Half().AtBats, [&](const AtBatRecord& atBat) {
-            return std::ranges::any_of(atBat.Actions, [&](const ActionRecord& action) {
-                return action.AtBatIndex == Count(Half().AtBats) && action.PitchingSlot == slot;
-            });
-        });
     }
 
     GameBuilder& PinchRunner(int runner, const PlayerId& player) {
