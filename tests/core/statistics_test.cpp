@@ -22,6 +22,15 @@ const PlayerId kReliever{"Relief", 20};
 const PlayerId kCloser{"Closer", 21};
 const PlayerId kBackup{"Backup", 22};
 
+// A game of one at-bat, which ends in the way on base, the out, or both.
+GameBuilder OneAtBat(BATTER_ON_BASE way, PLAYER_OUT out) {
+    GameBuilder builder;
+    builder.Up();
+    if (way != NotOnBase) builder.Reaches(way);
+    if (out != NotOut) builder.Out(out);
+    return builder;
+}
+
 class Statistics : public testing::Test, protected GameBuilder {
 protected:
     TeamGameStats Of(Side side) {
@@ -78,10 +87,7 @@ TEST(BattingStatistics, EachResultRaisesItsCountersForBatterAndPitcher) {
              {NotOnBase, DroppedThird, 1, 0, 1, 1, &Player::DroppedThirdStrikeOutFB},
          }) {
         SCOPED_TRACE(std::string(NameOf(c.way)) + " " + std::string(NameOf(c.out)));
-        GameBuilder builder;
-        builder.Up();
-        if (c.way != NotOnBase) builder.Reaches(c.way);
-        if (c.out != NotOut) builder.Out(c.out);
+        const GameBuilder builder = OneAtBat(c.way, c.out);
 
         const Player batter = ParseGame(builder.game, VISITOR, {}).GeneralStats.at(0);
         EXPECT_THAT(Figures(batter, &Player::PlateAppearances, &Player::OfficialAtBats, &Player::Hits, c.own),
@@ -112,10 +118,7 @@ TEST(BattingStatistics, ASacrificeCountsAgainstThePitcherAsItCountsForTheBatter)
              {SacHitError, ForcedOut, 1, 0},
          }) {
         SCOPED_TRACE(std::string(NameOf(c.way)) + " " + std::string(NameOf(c.out)));
-        GameBuilder builder;
-        builder.Up();
-        if (c.way != NotOnBase) builder.Reaches(c.way);
-        if (c.out != NotOut) builder.Out(c.out);
+        const GameBuilder builder = OneAtBat(c.way, c.out);
 
         const Player batter = ParseGame(builder.game, VISITOR, {}).GeneralStats.at(0);
         EXPECT_THAT(std::vector({batter.Sacrifice + batter.SacrificeBunts, batter.SacrificeFlies}),
