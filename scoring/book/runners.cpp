@@ -27,9 +27,10 @@ void RunOneLeg(const GameRecord& game, AtBatRecord& runner, RUNNER_ADVANCE kind)
     if (runner.HighestSafeBase == kHomePlate) ScoreRun(runner);
 }
 
-// Of the half's at-bats up to the given one, the last whose runner is on the base.
-std::optional<int> LastRunnerOn(const GameRecord& game, int base, int upTo) {
-    for (int index = upTo; index >= 1; --index) {
+// Of the half's at-bats up to the given one, the first whose runner is on the base: runners cannot pass each
+// other, so he is the lead runner there.
+std::optional<int> LeadRunnerOn(const GameRecord& game, int base, int upTo) {
+    for (int index = 1; index <= upTo; ++index) {
         const AtBatRecord& atBat = getAtBat(game, index);
         if (IsRunnerOnBase(atBat) && atBat.HighestSafeBase == base) return index;
     }
@@ -39,15 +40,13 @@ std::optional<int> LastRunnerOn(const GameRecord& game, int base, int upTo) {
 }  // namespace
 
 std::optional<int> RunnerOn(const GameRecord& game, int base) {
-    return LastRunnerOn(game, base, Count(getCurrentHalfInning(game).AtBats));
+    return LeadRunnerOn(game, base, Count(getCurrentHalfInning(game).AtBats));
 }
 
 std::vector<int> RunnersAhead(const GameRecord& game) {
-    const int ahead = game.DisplayAtBatIndex - 1;
     std::vector<int> runners;
-    for (int index = 1; index <= ahead; ++index) {
-        if (LastRunnerOn(game, getAtBat(game, index).HighestSafeBase, ahead) == index)
-            runners.push_back(index);
+    for (int index = 1; index < game.DisplayAtBatIndex; ++index) {
+        if (IsRunnerOnBase(getAtBat(game, index))) runners.push_back(index);
     }
     return runners;
 }
@@ -64,15 +63,22 @@ void AutoAdvanceRunners(GameRecord& game) {
     const bool homeRun = atBat.OnBaseType == BATTER_ON_BASE::HomeRun;
     if (!homeRun && !IsWalk(atBat.OnBaseType) && atBat.OnBaseType != BATTER_ON_BASE::HitByPitch) return;
 
-    const std::vector<int> runners = RunnersAhead(game);
-    int forcedBase = 1;
-    for (auto runner = runners.rbegin(); runner != runners.rend(); ++runner) {
-        if (homeRun) {
-            SendRunner(game, *runner, kHomePlate, AdvanceOnResult(atBat));
-        } else if (getAtBat(game, *runner).HighestSafeBase == forcedBase) {
-            SendRunner(game, *runner, ++forcedBase, AdvanceOnResult(atBat));
-        }
+    const RUNNER_ADVANCE kind = AdvanceOnResult(atBat);
+    if (homeRun) {
+        const std::vector<int> runners = RunnersAhead(game);
+        for (auto runner = runners.rbegin(); runner != runners.rend(); ++runner)
+            SendRunner(game, *runner, kHomePlate, kind);
+        return;
     }
+    // The batter forces the lead runner on first, who forces the one on second, and so on; a runner waiting
+    // behind another on a base is forced by nobody.
+    std::vector<int> forced;
+    for (int base = 1; base < kHomePlate; ++base) {
+        const std::optional<int> runner = LeadRunnerOn(game, base, game.DisplayAtBatIndex - 1);
+        if (!runner) break;
+        forced.push_back(*runner);
+    }
+    for (int base = 1; base <= Count(forced); ++base) SendRunner(game, Nth(forced, base), base + 1, kind);
 }
 
 RUNNER_ADVANCE AdvanceOnResult(const AtBatRecord& atBat) {

@@ -8,14 +8,15 @@
 // What happens on the bases. A runner is named by the index of his own at-bat in the half on show.
 namespace tallyvane {
 
-// Undo can leave two runners on one base. Of those, the one who came to bat last stands there: his name is on
-// the base, and he is the one whom plays concern. The other waits in the book until the base is free.
+// For a moment of a play, or after an undo, two runners can share a base. Runners cannot pass each other, so
+// the one who came to bat first is the lead runner: his name is on the base, and the runner menu, the forces
+// and the plays concern him. The other waits behind him until the base is free.
 
 // The runner who stands on the base as the whole half is now; the batter on show may be he.
 std::optional<int> RunnerOn(const GameRecord& game, int base);
 
-// The runners on base who came to bat before the at-bat on show, the lead runner first. On a base that two
-// of them share, it is the later one.
+// The runners on base who came to bat before the at-bat on show, in batting order: the lead runner first,
+// as the prompts ask about them.
 std::vector<int> RunnersAhead(const GameRecord& game);
 
 // The first of those who stands below the given base.

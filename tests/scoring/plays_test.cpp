@@ -123,21 +123,30 @@ TEST(Plays, PutRunnersOut) {
                 });
 }
 
-TEST(Plays, OnABaseThatUndoLeftWithTwoRunnersConcernTheOneOnTheLabel) {
-    // V1 was sent back to first, where V2 stands; V3 is at the plate.
+TEST(Plays, OfTwoRunnersOnOneBaseTheLeadRunnerIsTheOneWhoBattedFirst) {
+    // Undo sent V1 back to first, where V2 stands; V3 is at the plate.
     const std::string twoOnFirst = "single; up; single; second; prev; undo; next; up; ";
-    const std::string behind = "V1 Single@1 hit | ";
+    const std::string waiting = " | V2 Single@1 hit | ";
+    // V1 on second, V2 on first, V3 at the plate.
+    const std::string secondAndFirst = "double; up; walk; up; ";
     ExpectCases(
         Half,
         {
-            {twoOnFirst + "runner 1; StolenBase", behind + "V2 Single@2 >StolenBase hit | V3"},
-            {twoOnFirst + "runner 1; PickedOff; 1B; done", behind + "V2 Single@1 PickedOff#1 3p hit | V3"},
-            {twoOnFirst + "walk", behind + "V2 Single@2 >WalkedForward hit | V3 3-0 BaseOnBalls@1"},
-            {twoOnFirst + "single; second", behind + "V2 Single@2 >BattedForward hit | V3 Single@1 hit"},
-            {twoOnFirst + "out; DoublePlay", behind + "V2 Single@1 ForcedOut#1 hit | V3 DoublePlay#2"},
-            {twoOnFirst + "out; TriplePlay", behind + "V2 Single@1 hit | V3"},
+            {twoOnFirst + "runner 1; StolenBase", "V1 Single@2 >StolenBase hit" + waiting + "V3"},
+            {twoOnFirst + "runner 1; PickedOff; 1B; done", "V1 Single@1 PickedOff#1 3p hit" + waiting + "V3"},
+            {twoOnFirst + "walk", "V1 Single@2 >WalkedForward hit" + waiting + "V3 3-0 BaseOnBalls@1"},
+            {twoOnFirst + "single; second; second",
+             "V1 Single@2 >BattedForward hit | V2 Single@2 >BattedForward hit | V3 Single@1 hit"},
+            // 2-H(E3/TH);1-3: both runners are sent to third, and the lead runner takes the extra base.
+            {secondAndFirst + "single; third; third; runner 3; Other Advance; ErrorRunner; 1B; ThrowingError",
+             "V1 Double@4 >BattedForward >ErrorRunner E3:ThrowingError UE hit | V2 3-0 BaseOnBalls@3 "
+             ">BattedForward "
+             ">BattedForward | V3 Single@1 hit"},
+            // C/E2.1-2: the batter is put on first before the runner whom he forces is moved.
+            {"walk; up; first; Interference; runner 1; Other Advance; AdvanceOnInterference",
+             "V1 3-0 BaseOnBalls@2 >AdvanceOnInterference | V2 Interference@1"},
         });
-    ExpectCases(Display, {{twoOnFirst + "single; second", "T1.3 slot 3 V3"}});
+    ExpectCases(Display, {{twoOnFirst + "single; second", "T1.3 slot 3 V3 ?7"}});
 }
 
 TEST(Plays, ASacrificeOnWhichTheBatterIsSafeIsNoAtBat) {

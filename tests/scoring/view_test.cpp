@@ -88,9 +88,9 @@ TEST(View, BatterPitcherOutsAndRunners) {
             // An earlier at-bat shows the runners where they stand now.
             {kTwoOn + "K; prev; prev",
              "1_ #1,V1 | Pitcher: #1 H1 | PC: 11, Ks: 1, BBs: 2, TS: 3, TB: 8 | 1 [#2 V2] [#1 V1*] []"},
-            // Undo has sent V1 back to first, where V2 stands.
+            // Undo has sent V1 back to first, where V2 stands: V1 is the lead runner there.
             {"start; single; up; single; second; prev; undo",
-             "1_ #1,V1 | Pitcher: #1 H1 | PC: 2, Ks: 0, BBs: 0, TS: 2, TB: 0 | 0 [#2 V2] [] []"},
+             "1_ #1,V1 | Pitcher: #1 H1 | PC: 2, Ks: 0, BBs: 0, TS: 2, TB: 0 | 0 [#1 V1*] [] []"},
             {"start; K; up; K; up; K; next; No; V4; K",
              "4_ #4, V4 | Pitcher: #1 H1 | PC: 12, Ks: 4, BBs: 0, TS: 12, TB: 0 | 3 [] [] []"},
             {"start; ball; P; Sub Fielder; H10; strike",
