@@ -28,28 +28,17 @@ bool IsCovered(const ScoringState& state) {
 
 // The designated hitter has a label, but no place in the field.
 std::optional<POSITION> FielderAt(const ScoringState& state, Point point) {
-    return PositionLabelAt(state, point, LabelReach::WholeText, POSITION::ShortField);
+    return PositionLabelAt(state, point, POSITION::ShortField);
 }
 
 // The label or mark that a touch in PlayBall is on.
 std::optional<Highlight> MarkAt(const ScoringState& state, Point point) {
     using enum Highlight::Kind;
     const AtBatRecord& atBat = getCurrentAtBat(state.currentGame);
-    if (const auto label = PositionLabelAt(state, point, LabelReach::Shown))
-        return {{Position, NumberOf(*label)}};
-    if (const auto base = RunnerLabelAt(state, point, LabelReach::Shown)) return {{Runner, *base}};
+    if (const auto label = PositionLabelAt(state, point)) return {{Position, NumberOf(*label)}};
+    if (const auto base = RunnerLabelAt(state, point)) return {{Runner, *base}};
     if (atBat.Score && earnedRunArea.hit(point)) return {{EarnedRun}};
     if (HasResult(atBat) && rbiArea.hit(point)) return {{RBIs}};
-    return std::nullopt;
-}
-
-// The label whose long text goes on, unseen, under a touch in PlayBall that lies on nothing shown.
-std::optional<Highlight> HiddenLabelAt(const ScoringState& state, Point point) {
-    using enum Highlight::Kind;
-    if (MarkAt(state, point) || CountBoxAt(point) || BaseAt(point)) return std::nullopt;
-    if (const auto label = PositionLabelAt(state, point, LabelReach::WholeText))
-        return {{Position, NumberOf(*label)}};
-    if (const auto base = RunnerLabelAt(state, point, LabelReach::WholeText)) return {{Runner, *base}};
     return std::nullopt;
 }
 
@@ -65,7 +54,7 @@ std::optional<Highlight> HighlightAt(const ScoringState& state, Point point) {
     if (mode == PlayBall || IsRunnerPrompt(mode)) {
         if (const auto base = BaseAt(point)) return {{Highlight::Kind::Base, *base}};
     }
-    return mode == PlayBall ? HiddenLabelAt(state, point) : std::nullopt;
+    return std::nullopt;
 }
 
 void PlaceHit(ScoringState& state, Point point) {
@@ -138,14 +127,10 @@ void onTouchEnded(ScoringState& state, Point point) {
         if (const auto mark = MarkAt(state, point)) return onMarkTapped(state, *mark);
     }
     if (IsSwapPrompt(mode)) {
-        if (const auto label = PositionLabelAt(state, point, LabelReach::WholeText))
-            return onSwapWith(state, *label);
+        if (const auto label = PositionLabelAt(state, point)) return onSwapWith(state, *label);
     }
     if (const auto box = CountBoxAt(point)) return onCountBoxTapped(state, *box);
-    if (const auto base = BaseAt(point)) return onBaseTapped(state, *base);
-    if (mode == PlayBall) {
-        if (const auto label = HiddenLabelAt(state, point)) onMarkTapped(state, *label);
-    }
+    if (const auto base = BaseAt(point)) onBaseTapped(state, *base);
 }
 
 }  // namespace

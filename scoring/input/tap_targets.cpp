@@ -20,31 +20,12 @@ std::optional<int> FirstHit(const auto& boxes, Point point) {
     return std::nullopt;
 }
 
-// A label also takes touches up to half its height above it.
-bool HitsLabel(const ScoringState& state, Point place, const std::string& text, Point point,
-               double widest = kContentWidth) {
+// A label takes touches on what it shows, and up to half its height above it.
+bool HitsLabel(const ScoringState& state, Point place, const std::string& text, Point point) {
     if (text.empty()) return false;
     const auto [textWidth, height] = state.services.textMetrics.Measure(text, kLabelTypeSize);
-    const double width = std::min(textWidth, widest);
+    const double width = std::min(textWidth, kWidestLabel);
     return Box{place.x - width / 2, place.y - height / 2, width, height * 1.5}.hit(point);
-}
-
-std::optional<POSITION> PositionHit(const ScoringState& state, Point point, POSITION last, double widest) {
-    for (int n = 1; n <= NumberOf(last); ++n) {
-        const auto position = static_cast<POSITION>(n);
-        if (HitsLabel(state, Nth(positionLabels, n), PositionLabelText(state, position), point, widest))
-            return position;
-    }
-    return std::nullopt;
-}
-
-std::optional<int> RunnerHit(const ScoringState& state, Point point, double widest) {
-    for (int base = 1; base <= Count(runnerLabels); ++base) {
-        if (HitsLabel(state, Nth(runnerLabels, base), RunnerLabelText(state.currentGame, base), point,
-                      widest))
-            return base;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -69,17 +50,21 @@ std::optional<int> CountBoxAt(Point point) { return FirstHit(countBoxes, point);
 
 std::optional<int> BaseAt(Point point) { return FirstHit(baseTargets, point); }
 
-std::optional<int> RunnerLabelAt(const ScoringState& state, Point point, LabelReach reach) {
-    if (const auto shown = RunnerHit(state, point, kWidestLabel); shown || reach == LabelReach::Shown)
-        return shown;
-    return RunnerHit(state, point, kContentWidth);
+std::optional<int> RunnerLabelAt(const ScoringState& state, Point point) {
+    for (int base = 1; base <= Count(runnerLabels); ++base) {
+        if (HitsLabel(state, Nth(runnerLabels, base), RunnerLabelText(state.currentGame, base), point))
+            return base;
+    }
+    return std::nullopt;
 }
 
-std::optional<POSITION> PositionLabelAt(const ScoringState& state, Point point, LabelReach reach,
-                                        POSITION last) {
-    if (const auto shown = PositionHit(state, point, last, kWidestLabel); shown || reach == LabelReach::Shown)
-        return shown;
-    return PositionHit(state, point, last, kContentWidth);
+std::optional<POSITION> PositionLabelAt(const ScoringState& state, Point point, POSITION last) {
+    for (int n = 1; n <= NumberOf(last); ++n) {
+        const auto position = static_cast<POSITION>(n);
+        if (HitsLabel(state, Nth(positionLabels, n), PositionLabelText(state, position), point))
+            return position;
+    }
+    return std::nullopt;
 }
 
 double nameColumnWidth(const ScoringState& state) {

@@ -53,8 +53,7 @@ inline constexpr Box earnedRunArea{fieldLeft, 42, 35, 20};
 // A label is placed by the middle of its top edge.
 inline constexpr double kLabelTypeSize = 8;
 
-// A longer text is shown shortened. The rest of it is not seen, but still takes the touches that nothing
-// shown there takes.
+// A longer text is shown shortened, and the rest of it, which is not seen, takes no touch.
 inline constexpr double kWidestLabel = 72;
 
 // Pitcher to designated hitter.
@@ -88,15 +87,11 @@ std::string RunnerLabelText(const GameRecord& game, int base);
 // What a touch hits. Boxes and bases count from 1.
 std::optional<int> CountBoxAt(Point point);
 std::optional<int> BaseAt(Point point);
-
-// What of a label takes a touch: what it shows, or its whole text, of which a shown part comes first.
-enum class LabelReach { Shown, WholeText };
-
-std::optional<int> RunnerLabelAt(const ScoringState& state, Point point, LabelReach reach);
+std::optional<int> RunnerLabelAt(const ScoringState& state, Point point);
 
 // Position labels can overlap, and each lies over those that come after it: the touch names the one on top,
 // among the labels from the pitcher's up to the given one.
-std::optional<POSITION> PositionLabelAt(const ScoringState& state, Point point, LabelReach reach,
+std::optional<POSITION> PositionLabelAt(const ScoringState& state, Point point,
                                         POSITION last = POSITION::DesignatedHitter);
 
 // The line score, in the content of its strip: the team names, then a column for each inning.

@@ -216,8 +216,8 @@ TEST(Plays, NameTheFielderOnTopOfOverlappingLabels) {
 }
 
 TEST(Plays, LeaveABaseOrARunnerToTheTouchOnItThoughALongNameLiesUnderIt) {
-    // Each long name is shown shortened; the rest of it lies over first and third base, the runner on second,
-    // or second base.
+    // Each long name is shown shortened; the rest of it, unseen and untouchable, lies over first and third
+    // base, the runner on second, or second base.
     const std::string fielded = "field; Auto Fill; Yes; fielders done; batter; V1; ";
     const std::string longPitcher = "P; Rename Player; name Throneberry-Christopherson 1; ";
     const std::string longShortFielder =
@@ -227,16 +227,29 @@ TEST(Plays, LeaveABaseOrARunnerToTheTouchOnItThoughALongNameLiesUnderIt) {
     for (const Case& row : std::vector<Case>{
              {longPitcher + "tap 370 190", Asking(GAME_MODE::SmallListSingle)},
              {longPitcher + "tap 280 192", Asking(GAME_MODE::SmallListTriple)},
-             {longPitcher + "tap 375 182", Asking(GAME_MODE::SmallListSubFielder)},
+             {longPitcher + "tap 375 182", Asking(GAME_MODE::PlayBall)},
              {longShortFielder + "double; up; tap 332 118", Asking(GAME_MODE::SmallListUpdateRunner)},
-             {longShortFielder + "tap 340 112", Asking(GAME_MODE::SmallListSubFielder)},
+             {longShortFielder + "tap 340 112", Asking(GAME_MODE::PlayBall)},
              {longRunner + "single; up; tap 330 160", Asking(GAME_MODE::SmallListDouble)},
-             {longRunner + "single; up; tap 345 165", Asking(GAME_MODE::SmallListUpdateRunner)},
+             {longRunner + "single; up; tap 345 165", Asking(GAME_MODE::PlayBall)},
          }) {
         Scorer scorer;
         scorer.Play(fielded + row.script);
         EXPECT_EQ(Asking(scorer.Mode()), row.expected) << row.script;
     }
+}
+
+TEST(Plays, TakeNoFielderFromTheUnseenRestOfALongName) {
+    // The pitcher's name is shown up to x 362; the touches lie beyond it, on nothing else.
+    const std::string longPitcher = "P; Rename Player; name Throneberry-Christopherson 1; ";
+    ExpectCases(Half, {
+                          {longPitcher + "out; GroundOut; tap 375 182; 1B; done", "V1 GroundOut#1 3p"},
+                          {longPitcher + "first; Error; tap 375 182; 1B; Bobble", "V1 Error@1 E3:Bobble"},
+                      });
+    const std::string nobodyBats =
+        "bats 1:nobody 2:nobody 3:nobody 4:nobody 5:nobody 6:nobody 7:nobody 8:nobody 9:nobody";
+    ExpectCases(Changes(Side::HOME), {{longPitcher + "C; Swap Fielder; tap 375 182; 1B",
+                                       nobodyBats + " fields P:Throneberry-Christopherson C:H3 1B:H2"}});
 }
 
 TEST(Plays, AreCorrectedByHand) {

@@ -146,11 +146,13 @@ TEST(View, HistoryCards) {
     EXPECT_EQ(places(scorer, HistoryOf::Batter), "5 from Top of 1st, 3rd At Bat to Top of 2nd, 28th At Bat");
 }
 
-TEST(View, ALongNameTakesNoTouchFromAnotherLabel) {
+TEST(View, ALongNameTakesTouchesOnlyWhereItIsShown) {
     Scorer scorer;
     scorer.Play("start; SS; Rename Player; name Featherstonehaugh-Cholmondeley-Marjoribanks-Smythe 6");
     EXPECT_EQ(ShowMessage(scorer.Play("out; GroundOut; 2B").State()).outFielderText, "4");
-    Handle(scorer.State(), ScreenTouch{TouchPhase::Ended, {fieldLeft + 60, 144}});
+    Handle(scorer.State(), ScreenTouch{TouchPhase::Ended, {fieldLeft + 60, 144}});  // left of what is shown
+    EXPECT_EQ(ShowMessage(scorer.State()).outFielderText, "4");
+    Handle(scorer.State(), ScreenTouch{TouchPhase::Ended, {fieldLeft + 80, 144}});
     EXPECT_EQ(ShowMessage(scorer.State()).outFielderText, "4-6");
 }
 
