@@ -34,6 +34,10 @@ Character FirstCharacter(std::string_view text) {
     return code >= kLowestCode.at(bytes - 2) ? Character{code, bytes} : Character{};
 }
 
+char32_t MarkupCode(Character character) {
+    return IsMarkupCharacter(character.code) ? character.code : U'\uFFFD';
+}
+
 }  // namespace
 
 std::string EscapeMarkup(std::string_view text) {
@@ -51,6 +55,16 @@ std::string EscapeMarkup(std::string_view text) {
         text.remove_prefix(bytes);
     }
     return escaped;
+}
+
+std::u32string MarkupCharacters(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) {
+        const Character character = FirstCharacter(text);
+        characters += MarkupCode(character);
+        text.remove_prefix(character.bytes);
+    }
+    return characters;
 }
 
 }  // namespace tallyvane

@@ -46,6 +46,7 @@ struct HeadingLine {
     std::string_view text;
     double baseline;
     int size;
+    Slant slant = Slant::Upright;
 };
 
 // The middle of the sections, unless a line would then begin left of the margin or on a text that the
@@ -53,7 +54,7 @@ struct HeadingLine {
 double MiddleFor(const SvgDocument& svg, std::span<const HeadingLine> lines, SheetEdges edges) {
     double middle = kSheetMargin + (edges.right - kSheetMargin) / 2;
     for (const HeadingLine& line : lines) {
-        const SvgBox box = BoxOf(line.text, {middle, line.baseline}, line.size, Align::Centre);
+        const SvgBox box = BoxOf(line.text, {middle, line.baseline}, line.size, Align::Centre, line.slant);
         const double beside = svg.RightOfTexts(box.top, box.bottom);
         const double leftmost = beside > 0 ? std::max(kSheetMargin, beside + kHeadingGap) : kSheetMargin;
         if (box.left < leftmost) middle = std::ceil(middle + leftmost - box.left);
@@ -88,9 +89,10 @@ std::string ScoreSheetSvg(GameRecord& game, Side side, const LeagueOptions& rule
     const SvgDocument::Link site{HostOf(makerSiteURL), makerSiteURL, "Click to visit our website"};
     const std::string footer = std::string(kCredit).append(site.text);
     const double bottom = std::max(edges.bottom, kDateBaseline);  // there may be no section
-    const std::array<HeadingLine, 3> lines{{{title, kTitleBaseline, kTitleSize},
-                                            {date, kDateBaseline, kDateSize},
-                                            {footer, bottom + kFooterBelowSections, kFooterSize}}};
+    const std::array<HeadingLine, 3> lines{
+        {{title, kTitleBaseline, kTitleSize},
+         {date, kDateBaseline, kDateSize},
+         {footer, bottom + kFooterBelowSections, kFooterSize, Slant::Italic}}};
     const double middle = MiddleFor(svg, lines, edges);
 
     svg.Text(title, {middle, kTitleBaseline}, kTitleSize, Align::Centre);

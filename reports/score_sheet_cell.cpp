@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -65,6 +66,13 @@ struct CountColumn {
 constexpr CountColumn kStrikeColumn{{89.75, -2}, {93.5, 4}};
 constexpr CountColumn kBallColumn{{96.75, -2}, {100.25, 4}};
 constexpr double kCountBoxSide = 7;
+constexpr double kOutlineWidth = 0.5;  // as kOutline draws it
+
+// A pitch number keeps inside the outline of its box, about its point.
+double PitchNumberRoom(const CountColumn& column) {
+    const double left = column.number.x - column.corner.x;
+    return 2 * std::min(left, kCountBoxSide - left) - kOutlineWidth;
+}
 
 // The scoring screen's field picture, shrunk to a width of 104, covers the cell's field.
 constexpr double kFieldScale = 0.335483871;
@@ -113,7 +121,10 @@ private:
                 svg_.Rectangle(origin_ + column.corner + down, kCountBoxSide, kCountBoxSide,
                                "fill:#cccccc;fill-opacity:1;");
             }
-            if (box.pitchNumber > 0) Text(std::to_string(box.pitchNumber), column.number + down, 6);
+            if (box.pitchNumber > 0) {
+                const std::string number = std::to_string(box.pitchNumber);
+                Text(number, column.number + down, SizeToFit(number, 6, PitchNumberRoom(column)));
+            }
             down.y += kCountBoxSide;
         }
     }

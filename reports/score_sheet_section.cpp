@@ -38,8 +38,9 @@ struct LineupColumn {
     double textX;
     Align align;
 };
+constexpr double kTextInset = 5;  // of a left-aligned text from the line before it
 constexpr LineupColumn kNumberColumn{"#", kSheetMargin, 30, 35, Align::Centre};
-constexpr LineupColumn kNameColumn{"Name", 50, 220, 55, Align::Left};
+constexpr LineupColumn kNameColumn{"Name", 50, 220, 50 + kTextInset, Align::Left};
 constexpr LineupColumn kPositionColumn{"Pos", 270, 30, 285, Align::Centre};
 constexpr LineupColumn kStartedColumn{"S", 300, 30, 315, Align::Centre};
 constexpr std::array kLineupColumns{kNumberColumn, kNameColumn, kPositionColumn, kStartedColumn};
@@ -116,10 +117,9 @@ private:
         if (Count(rows) > kRowsBesideACell) edges_.bottom = CellY(slot + 1) - kCellRise;
     }
 
-    // In smaller type when it would reach into the next column.
+    // In smaller type when it would come nearer to the column's lines than a left-aligned text begins.
     void WriteInColumn(const LineupColumn& column, std::string_view text, double rowTop) {
-        const double room =
-            column.align == Align::Left ? column.left + column.width - column.textX : column.width;
+        const double room = column.width - 2 * kTextInset;
         svg_.Text(text, {column.textX, rowTop + kRowBaseline}, SizeToFit(text, kRowTypeSize, room),
                   column.align);
     }
@@ -200,7 +200,7 @@ private:
         const auto writeScore = [&](Side side, SvgPoint at) {
             const std::string score =
                 fmt::format("{} : {}", TeamOf(game_, side).TeamInfo.TeamName, RunsOf(game_, side));
-            svg_.Text(score, at, SizeToFit(score, 18, kLineupRight - at.x), Align::Left);
+            svg_.Text(score, at, SizeToFit(score, 18, kLineupRight - kTextInset - at.x), Align::Left);
         };
         svg_.Rectangle({kSheetMargin, edges_.bottom}, kLineupWidth, kTotalsHeight, kBoxStyle);
         svg_.Text("Final Score:", {22, edges_.bottom + 12}, 12, Align::Left);

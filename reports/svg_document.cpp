@@ -8,6 +8,7 @@
 
 #include "core/number_or_text.h"
 #include "reports/markup.h"
+#include "reports/typeface.h"
 
 namespace tallyvane {
 namespace {
@@ -24,7 +25,7 @@ constexpr std::string_view kDocument = R"(<?xml version="1.0" encoding="UTF-8" s
 constexpr std::string_view kTextStyle =
     "font-size:{}px;font-style:{};font-variant:normal;font-weight:normal;font-stretch:normal;text-align:{};"
     "line-height:125%;letter-spacing:0px;word-spacing:0px;writing-mode:lr-tb;text-anchor:{};fill:#000000;"
-    "fill-opacity:1;stroke:none;font-family:Arial;";
+    "fill-opacity:1;stroke:none;font-family:Arial,'Liberation Sans',sans-serif;";
 
 // Left free beyond the drawing when the canvas has to grow.
 constexpr double kMargin = 20;
@@ -40,29 +41,31 @@ std::string Attributes(SvgPoint point, std::string_view suffix = "") {
 
 std::string Coordinates(SvgPoint point) { return PlainNumber(point.x) + "," + PlainNumber(point.y); }
 
-bool Among(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+const Typeface& FaceOf(Slant slant) { return slant == Slant::Italic ? kSheetItalicFace : kSheetFace; }
 
-// They take room but leave no mark.
-constexpr std::string_view kBlanks = " \n";
-// The letters that reach below the baseline.
-constexpr std::string_view kDescenders = "gjpqyQ,;()[]{}|_@$";
+GlyphMetrics MetricsOf(const Typeface& face, char32_t code) {
+    // The sheet's texts keep their blanks, and a viewer sets a line break or a tab among them as a blank.
+    if (code == U'\n' || code == U'\t') code = U' ';
+    const auto found = std::ranges::lower_bound(face.glyphs, code, {}, &GlyphMetrics::code);
+    if (found != face.glyphs.end() && found->code == code) return *found;
+    const auto em = static_cast<short>(face.unitsPerEm);
+    return {code, em, static_cast<short>(face.ascender), static_cast<short>(face.descender)};
+}
+
+bool LeavesInk(const GlyphMetrics& glyph) { return glyph.top != glyph.bottom; }
+
+// In font units.
+double AdvanceOf(const Typeface& face, std::u32string_view text) {
+    double advance = 0;
+    for (const char32_t code : text) advance += MetricsOf(face, code).advance;
+    return advance;
+}
 
 }  // namespace
 
-double WidthOf(std::string_view text, int size) {
-    double ems = 0;
-    for (const char c : text) {
-        if (Among(c, " \n!',./:;Ifijlt")) {
-            ems += 0.28;
-        } else if ((c & 0xC0) == 0x80) {  // a further byte of the same letter
-            ems += 0.21;
-        } else if (Among(c, "%@MWmw")) {
-            ems += 1.02;
-        } else {
-            ems += c == '&' || (c >= 'A' && c <= 'Z') ? 0.78 : 0.59;
-        }
-    }
-    return ems * size;
+double WidthOf(std::string_view text, int size, Slant slant) {
+    const Typeface& face = FaceOf(slant);
+    return AdvanceOf(face, MarkupCharacters(text)) * size / face.unitsPerEm;
 }
 
 int SizeToFit(std::string_view text, int size, double room) {
@@ -70,20 +73,26 @@ int SizeToFit(std::string_view text, int size, double room) {
     return size;
 }
 
-SvgBox BoxOf(std::string_view text, SvgPoint at, int size, Align align) {
-    constexpr double kAscent = 0.72;  // ems, of the capitals and the tall small letters
-    constexpr double kDescent = 0.22;
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {at.x, at.y, at.x, at.y};
+SvgBox BoxOf(std::string_view text, SvgPoint at, int size, Align align, Slant slant) {
+    const Typeface& face = FaceOf(slant);
+    const double scale = static_cast<double>(size) / face.unitsPerEm;
+    const std::u32string characters = MarkupCharacters(text);
+    const auto inked = [&](char32_t code) { return LeavesInk(MetricsOf(face, code)); };
+    const auto first = std::ranges::find_if(characters, inked);
+    const double start = align == Align::Left ? at.x : at.x - AdvanceOf(face, characters) * scale / 2;
+    if (first == characters.end()) return {start, at.y, start, at.y};
 
-    const std::string_view marked = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-    const double start = align == Align::Left ? at.x : at.x - WidthOf(text, size) / 2;
-    const double left = start + WidthOf(text.substr(0, first), size);
-    // Beyond ASCII, a letter is taken to reach down.
-    const bool descends =
-        std::ranges::any_of(marked, [](char c) { return (c & 0x80) != 0 || Among(c, kDescenders); });
-    return {left, at.y - kAscent * size, left + WidthOf(marked, size),
-            at.y + (descends ? kDescent * size : 0)};
+    const auto last = std::ranges::find_if(characters.rbegin(), characters.rend(), inked).base();
+    int top = 0;
+    int bottom = 0;
+    for (auto c = first; c != last; ++c) {
+        const GlyphMetrics glyph = MetricsOf(face, *c);
+        if (!LeavesInk(glyph)) continue;
+        top = std::max<int>(top, glyph.top);
+        bottom = std::min<int>(bottom, glyph.bottom);
+    }
+    const double left = start + AdvanceOf(face, {characters.begin(), first}) * scale;
+    return {left, at.y - top * scale, left + AdvanceOf(face, {first, last}) * scale, at.y - bottom * scale};
 }
 
 void SvgDocument::Use(std::string_view id, SvgPoint origin) {
@@ -134,7 +143,7 @@ void SvgDocument::TextWithLink(std::string_view text, const Link& link, SvgPoint
     BeginSpan(at);
     Append(body_, "{}<a xlink:href=\"{}\" target=\"new\" xlink:title=\"{}\">{}</a></tspan></text>\n",
            EscapeMarkup(text), EscapeMarkup(link.address), EscapeMarkup(link.title), EscapeMarkup(link.text));
-    AddText(std::string(text).append(link.text), at, size, Align::Centre);
+    AddText(std::string(text).append(link.text), at, size, Align::Centre, Slant::Italic);
 }
 
 void SvgDocument::Cover(SvgPoint point) {
@@ -165,12 +174,13 @@ void SvgDocument::BeginText(SvgPoint at, int size, Align align, std::string_view
 
 void SvgDocument::BeginSpan(SvgPoint at) { Append(body_, "<tspan {}>", Attributes(at)); }
 
-void SvgDocument::AddText(std::string_view text, SvgPoint at, int size, Align align) {
-    texts_.push_back(BoxOf(text, at, size, align));
-    // The canvas keeps the room that a text may take, blanks and all.
-    constexpr double kDescent = 0.22;  // ems
-    const double width = WidthOf(text, size);
-    Cover(at + SvgPoint{align == Align::Left ? width : width / 2, kDescent * size});
+void SvgDocument::AddText(std::string_view text, SvgPoint at, int size, Align align, Slant slant) {
+    texts_.push_back(BoxOf(text, at, size, align, slant));
+    // The canvas keeps the room that a text may take, blanks and all, down to the face's lowest letters.
+    const Typeface& face = FaceOf(slant);
+    const double width = WidthOf(text, size, slant);
+    const double descent = -static_cast<double>(face.descender) * size / face.unitsPerEm;
+    Cover(at + SvgPoint{align == Align::Left ? width : width / 2, descent});
 }
 
 }  // namespace tallyvane

@@ -21,9 +21,11 @@ struct SvgLine {
 };
 
 enum class Align : std::uint8_t { Left, Centre };
+enum class Slant : std::uint8_t { Upright, Italic };
 
-// The font is the viewer's business, so this is a guess on the wide side.
-double WidthOf(std::string_view text, int size);
+// As the sheet's face sets the text, pair kerning left out. A character that the face lacks is taken to be
+// a square that fills the line, since the viewer sets it in another face.
+double WidthOf(std::string_view text, int size, Slant slant = Slant::Upright);
 
 // The largest size up to the given one at which the text is no wider than `room`. Not every viewer honours
 // SVG's own textLength.
@@ -42,8 +44,8 @@ struct SvgBox {
     }
 };
 
-// Estimated as WidthOf does; blanks at either end take room but leave no mark.
-SvgBox BoxOf(std::string_view text, SvgPoint at, int size, Align align);
+// Measured as WidthOf does; blanks at either end take room but leave no mark.
+SvgBox BoxOf(std::string_view text, SvgPoint at, int size, Align align, Slant slant = Slant::Upright);
 
 // A drawing in the making; what is added later lies on top. Texts are given as they are to be read, and a
 // text's point is on its baseline. Sizes are px.
@@ -88,7 +90,7 @@ public:
 private:
     void BeginText(SvgPoint at, int size, Align align, std::string_view fontStyle = "normal");
     void BeginSpan(SvgPoint at);
-    void AddText(std::string_view text, SvgPoint at, int size, Align align);
+    void AddText(std::string_view text, SvgPoint at, int size, Align align, Slant slant = Slant::Upright);
 
     std::string definitions_;
     std::string body_;

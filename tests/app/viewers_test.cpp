@@ -1,5 +1,8 @@
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QQuickItem>
 
+#include "reports/svg_document.h"
 #include "tests/app/saved_game_test.h"
 #include "tests/driver/sight.h"
 #include "tests/support/servers.h"
@@ -19,6 +22,27 @@ protected:
 
     std::vector<std::string> Reports() const { return FilesBeginning("A+b_c"); }
 };
+
+// The score sheet is laid out by the advances of the face that it names, which the web view has to set it in.
+TEST(ScoreSheetFace, IsMeasuredAsThePlatformSetsIt) {
+    constexpr int kSize = 1000;  // px, so that a unit of difference is a thousandth of the type size
+    for (const Slant slant : {Slant::Upright, Slant::Italic}) {
+        QFont face("Liberation Sans");
+        face.setPixelSize(kSize);
+        face.setItalic(slant == Slant::Italic);
+        face.setKerning(false);
+        face.setHintingPreference(QFont::PreferNoHinting);
+        ASSERT_EQ(QFontInfo(face).family(), "Liberation Sans");
+        const QFontMetricsF metrics(face);
+        for (const std::string text :
+             {"Maximiliano Montgomery-Wexler", "Notes: ", "Final Score:", "#12345", "Ærø Ståhlberg-Øvergård",
+              "Александр Петров", "Σωκράτης Παπαδόπουλος"}) {
+            EXPECT_NEAR(WidthOf(text, kSize, slant), metrics.horizontalAdvance(QString::fromStdString(text)),
+                        1)
+                << text;
+        }
+    }
+}
 
 TEST_F(ViewersTest, StatisticsShowEveryFormatAndKeepTheChoice) {
     ASSERT_TRUE(OpenGame());

@@ -110,7 +110,7 @@ public:
         std::string text;
         SvgBox box;
     };
-    // Every text with its box as the sheet estimates it: each tspan, its link's text included.
+    // Every text with its box as the sheet measures it: each tspan, its link's text included.
     std::vector<PlacedText> Texts() const {
         constexpr std::string_view kSpan = "<tspan x=\"";
         std::vector<PlacedText> texts;
@@ -119,6 +119,7 @@ public:
             const int size = std::stoi(element.substr(element.find("font-size:") + 10));
             const bool centred = element.find("text-anchor:middle") != std::string::npos;
             const Align align = centred ? Align::Centre : Align::Left;
+            const bool italic = element.find("font-style:italic") != std::string::npos;
             for (std::size_t span = 0; (span = element.find(kSpan, span)) != std::string::npos; ++span) {
                 const std::size_t y = element.find("y=\"", span) + 3;
                 const SvgPoint point{std::stod(element.substr(span + kSpan.size())),
@@ -126,7 +127,8 @@ public:
                 const std::size_t begin = element.find('>', span) + 1;
                 const std::string text =
                     Unescaped(element.substr(begin, element.find("</tspan>", begin) - begin));
-                texts.push_back({text, BoxOf(text, point, size, align)});
+                texts.push_back(
+                    {text, BoxOf(text, point, size, align, italic ? Slant::Italic : Slant::Upright)});
             }
         }
         return texts;
@@ -242,7 +244,7 @@ TEST(ScoreSheet, SetsOnlyOverlongNamesInSmallerType) {
     for (const Case& c : std::vector<Case>{
              {"Christopher Vandenberg", 16, 18},
              {"Александр Петров", 16, 18},
-             {"Maximiliano Montgomery-Wexler", 12, 15},
+             {"Maximiliano Montgomery-Wexler", 14, 17},
          }) {
         GameRecord game = Game(1);
         game.Home.TeamInfo.TeamName = c.name;
@@ -373,6 +375,40 @@ TEST(ScoreSheet, LaysNoTextOverAnother) {
                     << c.what << ": \"" << a->text << "\" and \"" << b->text << '"';
             }
         }
+    }
+}
+
+// A text keeps as far from the line after it as a left-aligned one begins after the line before it, and a
+// pitch number inside the outline of its box.
+TEST(ScoreSheet, KeepsEachTextInsideItsBox) {
+    struct Case {
+        std::string what;
+        std::function<void(HalfInningRecord&)> crowd;
+        std::string text;
+        double left, right;
+    };
+    const std::string name = "Christopher Vandenberg-Ruiz";
+    for (const Case& c : std::vector<Case>{
+             {"a long name in its column", [&](HalfInningRecord& half) { half.Batters[1].Name = name; }, name,
+              55, 265},
+             {"a long uniform number",
+              [](HalfInningRecord& half) { half.Batters[1].UniformNumber = "12345"; }, "12345", 25, 45},
+             {"the final score of a long team", [](HalfInningRecord&) {}, "Riverside Memorial Park Foxes : 0",
+              52, 325},
+             {"pitch 10 in the third ball box",
+              [](HalfInningRecord& half) {
+                  half.AtBats[0] = Batter(half.Batters[0]).Pitches("ssfffffbbb").IsOut(GroundOut);
+              },
+              "10", 330 + 96.75 + 0.25, 330 + 103.75 - 0.25},
+         }) {
+        GameRecord game = Game(1);
+        game.Visitor.TeamInfo.TeamName = "Riverside Memorial Park Foxes";
+        c.crowd(game.Innings[0].Top);
+        const std::vector<Sheet::PlacedText> texts = Sheet(game, Side::VISITOR).Texts();
+        const auto placed = std::ranges::find(texts, c.text, &Sheet::PlacedText::text);
+        ASSERT_NE(placed, texts.end()) << c.what;
+        EXPECT_GE(placed->box.left, c.left) << c.what;
+        EXPECT_LE(placed->box.right, c.right) << c.what;
     }
 }
 
