@@ -38,7 +38,8 @@ struct LineupColumn {
     double textX;
     Align align;
 };
-constexpr double kTextInset = 5;  // of a left-aligned text from the line before it
+constexpr double kTextInset = 5;     // of a left-aligned text from the line before it
+constexpr double kCentredInset = 2;  // of a centred text from either line, at the least
 constexpr LineupColumn kNumberColumn{"#", kSheetMargin, 30, 35, Align::Centre};
 constexpr LineupColumn kNameColumn{"Name", 50, 220, 50 + kTextInset, Align::Left};
 constexpr LineupColumn kPositionColumn{"Pos", 270, 30, 285, Align::Centre};
@@ -50,6 +51,12 @@ struct InningHeader {
     double left = 0;
     int columns = 0;
 };
+
+// In smaller type when it would come nearer to the column's lines than its inset.
+int SizeInColumn(const LineupColumn& column, std::string_view text) {
+    const double inset = column.align == Align::Left ? kTextInset : kCentredInset;
+    return SizeToFit(text, kRowTypeSize, column.width - 2 * inset);
+}
 
 // 0 while the at-bat waits for its batter.
 int SlotOf(const AtBatRecord& atBat) { return atBat.Batter ? atBat.Batter->BattingOrder.value_or(0) : 0; }
@@ -117,11 +124,8 @@ private:
         if (Count(rows) > kRowsBesideACell) edges_.bottom = CellY(slot + 1) - kCellRise;
     }
 
-    // In smaller type when it would come nearer to the column's lines than a left-aligned text begins.
     void WriteInColumn(const LineupColumn& column, std::string_view text, double rowTop) {
-        const double room = column.width - 2 * kTextInset;
-        svg_.Text(text, {column.textX, rowTop + kRowBaseline}, SizeToFit(text, kRowTypeSize, room),
-                  column.align);
+        svg_.Text(text, {column.textX, rowTop + kRowBaseline}, SizeInColumn(column, text), column.align);
     }
 
     // The row's upper or lower right corner tells in which half the player came in.
@@ -176,7 +180,8 @@ private:
         const double y = GridTop() - kHeaderHeight;
         for (const LineupColumn& column : kLineupColumns) {
             svg_.Rectangle({column.left, y}, column.width, kHeaderHeight, kBoxStyle);
-            svg_.Text(column.title, {column.textX, y + kRowBaseline}, kRowTypeSize, column.align);
+            svg_.Text(column.title, {column.textX, y + kRowBaseline}, SizeInColumn(column, column.title),
+                      column.align);
         }
     }
 

@@ -378,8 +378,8 @@ TEST(ScoreSheet, LaysNoTextOverAnother) {
     }
 }
 
-// A text keeps as far from the line after it as a left-aligned one begins after the line before it, and a
-// pitch number inside the outline of its box.
+// A left-aligned text keeps as far from the line after it as it begins after the line before it, a centred
+// one clear of either line, and a pitch number inside the outline of its box.
 TEST(ScoreSheet, KeepsEachTextInsideItsBox) {
     struct Case {
         std::string what;
@@ -392,7 +392,8 @@ TEST(ScoreSheet, KeepsEachTextInsideItsBox) {
              {"a long name in its column", [&](HalfInningRecord& half) { half.Batters[1].Name = name; }, name,
               55, 265},
              {"a long uniform number",
-              [](HalfInningRecord& half) { half.Batters[1].UniformNumber = "12345"; }, "12345", 25, 45},
+              [](HalfInningRecord& half) { half.Batters[1].UniformNumber = "12345"; }, "12345", 22, 48},
+             {"the title of the position column", [](HalfInningRecord&) {}, "Pos", 272, 298},
              {"the final score of a long team", [](HalfInningRecord&) {}, "Riverside Memorial Park Foxes : 0",
               52, 325},
              {"pitch 10 in the third ball box",
