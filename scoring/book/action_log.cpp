@@ -7,6 +7,7 @@
 #include "core/statistics/lineup_queries.h"
 #include "scoring/book/counted_lists.h"
 #include "scoring/book/cursor.h"
+#include "scoring/book/innings.h"
 
 namespace tallyvane {
 namespace {
@@ -115,6 +116,22 @@ void ForEachPitchingSlotOf(auto& half, int atBatIndex, auto visit) {
     }
 }
 
+// Without the runner whom the tie-breaker rule placed, the half's first turn is the leadoff man's again.
+void GiveFirstTurnBack(GameRecord& game, int atBatIndex) {
+    AtBatRecord& atBat = getAtBat(game, atBatIndex);
+    if (atBatIndex != 1 || atBatIndex != game.DisplayAtBatIndex || !ShowsLastAtBatOfHalf(game) ||
+        !atBat.Actions.empty()) {
+        return;
+    }
+    const std::optional<LineupEntry> placed = atBat.Batter;
+    atBat.Batter.reset();
+    atBat.Runner.reset();
+    ShowAtBat(game, 1);
+    if (atBat.Batter) return;
+    atBat.Batter = atBat.Runner = placed;
+    ShowAtBat(game, 1);
+}
+
 }  // namespace
 
 void saveAction(const GameRecord& game, AtBatRecord& atBat, ACTIONS action) {
@@ -152,6 +169,7 @@ std::optional<ACTIONS> undoAction(GameRecord& game, int atBatIndex) {
     AtBatRecord& atBat = getAtBat(game, atBatIndex);
     if (atBat.Actions.empty()) return std::nullopt;
     const ACTIONS action = atBat.Actions.back().Action;
+    const bool placed = action == ACTIONS::anOnBase && IsPlacedRunner(atBat);
     const bool withPitch = EndsWithDecidingPitch(atBat);
     Reverse(atBat, action);
     if (atBat.HighestSafeBase < kHomePlate) atBat.Score = false;
@@ -159,6 +177,7 @@ std::optional<ACTIONS> undoAction(GameRecord& game, int atBatIndex) {
     if (IsRunnerOnBase(atBat)) atBat.HighestSafeBase = std::clamp(atBat.HighestSafeBase, 1, kHomePlate - 1);
     RemoveAction(game, atBatIndex, Count(atBat.Actions));
     if (withPitch) RemoveAction(game, atBatIndex, Count(atBat.Actions));
+    if (placed) GiveFirstTurnBack(game, atBatIndex);
     return action;
 }
 

@@ -52,6 +52,22 @@ void ReachBase(GameRecord& game, BATTER_ON_BASE kind, int base) {
     AutoAdvanceRunners(game);
 }
 
+// The runner whom the tie-breaker rule puts on second at the start of a half is the one who bats before the
+// leadoff man, and the leadoff man then comes to the plate. An order that is still open has nobody before
+// its first slot.
+void PlaceBatterBeforeLeadoffMan(GameRecord& game) {
+    AtBatRecord& atBat = getCurrentAtBat(game);
+    if (game.DisplayAtBatIndex != 1 || !atBat.Actions.empty() || !atBat.Batter || !atBat.Batter->BattingOrder)
+        return;
+    const int leadoff = *atBat.Batter->BattingOrder;
+    const std::optional<int>& batters = getCurrentOffensiveTeam(game).NumberOfBatters;
+    const int before = leadoff > 1 ? leadoff - 1 : LineupIsClosed(game) ? batters.value_or(0) : 0;
+    const LineupEntry* placed = FindBatterFromLineUp(game, before);
+    if (placed == nullptr) return;
+    atBat.Batter = atBat.Runner = *placed;
+    game.SelectedBattingSlot = before;
+}
+
 PLAYER_OUT TaggedIf(bool notForced) { return notForced ? PLAYER_OUT::TaggedOut : PLAYER_OUT::ForcedOut; }
 
 // Marks the out as it comes: the runners whom the batter's own out takes with it are put out on his play.
@@ -97,6 +113,7 @@ void RecordFoul(GameRecord& game, const LeagueOptions& rules) {
 
 void RecordOnBase(GameRecord& game, const LeagueOptions& rules, BATTER_ON_BASE kind, int base) {
     if (IsWalk(kind)) CompleteWalk(game, rules);
+    if (kind == BATTER_ON_BASE::TieBreakerRule) PlaceBatterBeforeLeadoffMan(game);
     ReachBase(game, kind, base);
     if (IsDroppedThirdStrike(kind)) {
         AtBatRecord& atBat = getCurrentAtBat(game);

@@ -163,6 +163,31 @@ TEST(Innings, TheEndOfALineupIsUndoneOnlyWhileNothingFollowsIt) {
                 });
 }
 
+// The runner on second is the one who bats before the leadoff man, who then comes to the plate.
+TEST(Innings, TheTieBreakerRulePlacesTheBatterBeforeTheLeadoffMan) {
+    const std::string placed = "second; TieBreakerRule; field; ";
+    ExpectCases(Half,
+                {
+                    {kThreeInnings + placed + "up", "V9 TieBreakerRule@2 | V1"},
+                    {kThreeInnings + "side out; side out; " + placed + "up", "V3 TieBreakerRule@2 | V4"},
+                    // The order is still being built; before its first slot there is nobody.
+                    {"side out; side out; " + placed + "up", "V3 TieBreakerRule@2 | V4"},
+                    {placed + "up", "V1 TieBreakerRule@2 | V2"},
+                    {kThreeInnings + "hold prev; next; Yes; " + placed + "up", "V9 TieBreakerRule@2 | V1"},
+                    {kThreeInnings + "hold bottom 3; Yes; hold top 4; Yes; " + placed + "up",
+                     "V9 TieBreakerRule@2 | V1"},
+                    {kThreeInnings + placed + "undo", "V1"},
+                    {kThreeInnings + placed + "reopen; undo", "V1"},
+                    {kThreeInnings + "ball; " + placed, "V1 1-0 TieBreakerRule@2"},
+                });
+    ExpectCases(Display,
+                {
+                    {kThreeInnings + placed + "up; side out; side out", "T5.1 slot 4 V4"},
+                    {kThreeInnings + placed + "up; side out; delete; Yes; up; side out", "T5.1 slot 4 V4"},
+                    {kThreeInnings + placed + "undo", "T4.1 slot 1 V1"},
+                });
+}
+
 TEST(Deletion, TakesBackTheChangesMadeDuringTheHalfAndNoOthers) {
     const std::string top = kThreeInnings +
                             "SS; Sub Fielder; H10; LF; Swap Fielder and Batting Order; RF; "
