@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <tuple>
 
@@ -23,8 +24,45 @@ bool HasTracesOfPlay(const AtBatRecord& atBat) {
 }
 
 // The one who left with two strikes held the batting slot that his substitute bats in.
-bool TookOverTheTurn(const AtBatRecord& atBat) {
-    return atBat.Batter && atBat.ReplacedBatter->BattingOrder == atBat.Batter->BattingOrder;
+bool TookOverTheTurn(const AtBatRecord& atBat, const HalfInningRecord& half) {
+    if (!atBat.Batter || atBat.ReplacedBatter->BattingOrder != atBat.Batter->BattingOrder) return false;
+    return std::ranges::any_of(half.Batters, [&](const LineupEntry& entry) {
+        return entry.BattingOrder == atBat.Batter->BattingOrder && PlayersEqual(entry, *atBat.ReplacedBatter);
+    });
+}
+
+int StretchEnd(const AtBatRecord& atBat, int slot) {
+    return Nth(atBat.Pitchers, slot).HighestEvent.value_or(0);
+}
+
+// Each pitcher's stretch of the log begins where the one before him ended. The last one's 0 runs to the end.
+bool StretchesFollowEachOther(const AtBatRecord& atBat) {
+    const int filled = FilledSlots(atBat);
+    for (int slot = 2; slot <= filled; ++slot) {
+        const bool runsToEnd = slot == filled && StretchEnd(atBat, slot) == 0;
+        if (!runsToEnd && StretchEnd(atBat, slot) < StretchEnd(atBat, slot - 1)) return false;
+    }
+    return true;
+}
+
+bool HasGapInPitchers(const AtBatRecord& atBat) {
+    return std::any_of(atBat.Pitchers.begin() + FilledSlots(atBat), atBat.Pitchers.end(),
+                       [](const PitcherSlot& slot) { return slot.Pitcher.has_value(); });
+}
+
+// Any of the fielding team's lineups, in any inning: a half that was deleted may have taken an entry with it,
+// and a fielder chosen anew while the fielders are being set takes the place of the one before.
+bool IsInFieldingTeamsLineups(const GameRecord& game, bool topHalf, const PlayerId& player) {
+    const auto isHim = [&](const LineupEntry& entry) { return PlayersEqual(entry, player); };
+    return std::ranges::any_of(game.Innings, [&](const InningRecord& inning) {
+        return std::ranges::any_of(HalfOf(inning, topHalf).Fielders, isHim) ||
+               std::ranges::any_of(HalfOf(inning, !topHalf).Batters, isHim);
+    });
+}
+
+// Nobody pitches as the placeholder once a pitcher has been named for that at-bat.
+bool IsNamedPitcher(const HalfInGame& inGame, int index) {
+    return FielderPresent(GetFielderCount(inGame, index, POSITION::Pitcher));
 }
 
 // Only a runner's out that was made while another at-bat was on show, and still undecided, is marked as
@@ -55,10 +93,30 @@ std::string_view FaultOfAtBat(const AtBatRecord& atBat, const LeagueOptions& rul
     }
     if (!HasResult(atBat) && HasTracesOfPlay(atBat)) return "a play that was taken back has left traces";
     if (!atBat.Actions.empty() && !atBat.Batter) return "an event has no batter";
-    if (atBat.ReplacedBatter && !TookOverTheTurn(atBat)) return "a batter left with two strikes for nobody";
     if (!atBat.Pitchers.front().Pitcher) return "there is no pitcher";
+    if (HasGapInPitchers(atBat)) return "the pitcher slots have a gap";
     for (const PitcherSlot& slot : atBat.Pitchers) {
         if (slot.HighestEvent > atBat.ActionCount) return "a pitcher's stretch ends beyond the log";
+    }
+    if (!StretchesFollowEachOther(atBat)) return "the pitchers' stretches overlap";
+    return {};
+}
+
+// Who is named in the at-bat against the lineups of its half.
+std::string_view FaultOfPlayers(const GameRecord& game, const AtBatRecord& atBat, int index,
+                                const HalfInGame& inGame) {
+    const HalfInningRecord& half = inGame.record;
+    if (!atBat.Batter && index < Count(half.AtBats))
+        return "an at-bat in the middle of the half has no batter";
+    if (atBat.ReplacedBatter && !TookOverTheTurn(atBat, half))
+        return "a batter left with two strikes for nobody";
+    for (int slot = 1; slot <= FilledSlots(atBat); ++slot) {
+        const FielderRef& pitcher = *Nth(atBat.Pitchers, slot).Pitcher;
+        if (FielderPresent(pitcher) && !IsInFieldingTeamsLineups(game, inGame.topHalf, pitcher))
+            return "a pitcher is in no lineup";
+        if (!FielderPresent(pitcher) && IsNamedPitcher(inGame, index)) {
+            return "the placeholder pitches while a pitcher is named";
+        }
     }
     return {};
 }
@@ -100,12 +158,13 @@ std::string_view FaultOfRunnersEvents(const AtBatRecord& atBat, int index, const
     return {};
 }
 
-Result<> CheckHalf(const HalfInGame& inGame, const LeagueOptions& rules) {
+Result<> CheckHalf(const GameRecord& game, const HalfInGame& inGame, const LeagueOptions& rules) {
     const HalfInningRecord& half = inGame.record;
     if (const auto fault = FaultOfLineups(half); !fault.empty()) return Failure{std::string(fault)};
     for (int index = 1; index <= Count(half.AtBats); ++index) {
         const AtBatRecord& atBat = Nth(half.AtBats, index);
         std::string_view fault = FaultOfAtBat(atBat, rules);
+        if (fault.empty()) fault = FaultOfPlayers(game, atBat, index, inGame);
         if (fault.empty()) fault = FaultOfRunnersEvents(atBat, index, inGame);
         if (!fault.empty()) return Failure{fmt::format("at-bat {}: {}", index, fault)};
     }
@@ -128,21 +187,62 @@ void ForEachAtBatOnShow(GameRecord& game, auto visit) {
     cursor = kept;
 }
 
+HalfInGame HalfOnShow(const GameRecord& game) {
+    return {getCurrentHalfInning(game), game.DisplayInningIndex, game.TopHalf};
+}
+
+// The pitchers move up into the empty slots before them, and the runners' events that name their slots
+// follow them.
+void CloseGapsInPitchers(GameRecord& game, AtBatRecord& atBat) {
+    std::array<int, 4> movedTo{};  // by the slot from 1; 0 for an empty one
+    int filled = 0;
+    for (int slot = 1; slot <= Count(atBat.Pitchers); ++slot) {
+        if (!Nth(atBat.Pitchers, slot).Pitcher) continue;
+        movedTo.at(slot) = ++filled;
+        Nth(atBat.Pitchers, filled) = Nth(atBat.Pitchers, slot);
+    }
+    for (int slot = filled + 1; slot <= Count(atBat.Pitchers); ++slot) Nth(atBat.Pitchers, slot) = {};
+    for (AtBatRecord& runner : getCurrentHalfInning(game).AtBats) {
+        for (ActionRecord& action : runner.Actions) {
+            if (action.AtBatIndex != game.DisplayAtBatIndex || !action.PitchingSlot) continue;
+            const int slot = *action.PitchingSlot;
+            if (slot >= 1 && slot <= Count(atBat.Pitchers) && movedTo.at(slot) > 0)
+                action.PitchingSlot = movedTo.at(slot);
+        }
+    }
+}
+
 void MendPitchers(GameRecord& game, AtBatRecord& atBat) {
+    CloseGapsInPitchers(game, atBat);
+    const FielderRef onMound =
+        RefTo(GetFielderCount(HalfOnShow(game), game.DisplayAtBatIndex, POSITION::Pitcher));
     if (!atBat.Pitchers.front().Pitcher) {
-        const FielderRef onMound = RefTo(getCurrentFielder(game, POSITION::Pitcher));
         atBat.Pitchers.front().Pitcher = onMound;
         if (atBat.ResponsiblePitcher == FielderRef{}) atBat.ResponsiblePitcher = onMound;
     }
+    // The pitches that went to the placeholder belong to the pitcher who was named.
+    if (FielderPresent(onMound)) {
+        for (PitcherSlot& slot : atBat.Pitchers) {
+            if (slot.Pitcher && !FielderPresent(*slot.Pitcher)) slot.Pitcher = onMound;
+        }
+        if (!FielderPresent(atBat.ResponsiblePitcher)) atBat.ResponsiblePitcher = onMound;
+    }
     for (PitcherSlot& slot : atBat.Pitchers) {
         if (slot.HighestEvent > atBat.ActionCount) slot.HighestEvent = atBat.ActionCount;
+    }
+    // A later pitcher's stretch cannot end before an earlier one's.
+    const int filled = FilledSlots(atBat);
+    for (int slot = 2; slot <= filled; ++slot) {
+        std::optional<int>& end = Nth(atBat.Pitchers, slot).HighestEvent;
+        if (slot < filled || end.value_or(0) > 0)
+            end = std::max(end.value_or(0), StretchEnd(atBat, slot - 1));
     }
 }
 
 // What a damaged file says of who left with two strikes, or of an out before another at-bat's play, where
 // it cannot be so, is dropped.
-void MendMarks(AtBatRecord& atBat, int index) {
-    if (atBat.ReplacedBatter && !TookOverTheTurn(atBat)) atBat.ReplacedBatter.reset();
+void MendMarks(AtBatRecord& atBat, int index, const HalfInningRecord& half) {
+    if (atBat.ReplacedBatter && !TookOverTheTurn(atBat, half)) atBat.ReplacedBatter.reset();
     for (ActionRecord& action : atBat.Actions) {
         if (action.BeforePlay == true && !IsOutBeforeAnotherPlay(action, index)) action.BeforePlay.reset();
     }
@@ -158,7 +258,7 @@ Result<> CheckInvariants(const GameRecord& game, const LeagueOptions& rules) {
     for (int inning = 1; inning <= Count(game.Innings); ++inning) {
         for (const bool topHalf : {true, false}) {
             const HalfInGame inGame{HalfOf(Nth(game.Innings, inning), topHalf), inning, topHalf};
-            if (const Result<> half = CheckHalf(inGame, rules); !half) {
+            if (const Result<> half = CheckHalf(game, inGame, rules); !half) {
                 return Failure{
                     fmt::format("{} of inning {}: {}", topHalf ? "top" : "bottom", inning, half.Reason())};
             }
@@ -182,7 +282,7 @@ LeagueOptions WidenedToFit(LeagueOptions rules, const GameRecord& game) {
 std::optional<GameRecord> MendedGame(GameRecord game, const LeagueOptions& rules) {
     ForEachAtBatOnShow(game, [&game](AtBatRecord& atBat) {
         MendPitchers(game, atBat);
-        MendMarks(atBat, game.DisplayAtBatIndex);
+        MendMarks(atBat, game.DisplayAtBatIndex, getCurrentHalfInning(game));
     });
     GameRecord takenUp = game;
     ResumeGame(takenUp);

@@ -11,6 +11,16 @@
 namespace tallyvane {
 namespace {
 
+// A pitcher chosen in place of the one who was set at the mound takes over what this half gave the other.
+void HandPitchesOver(HalfInningRecord& half, const PlayerId& before, const LineupEntry& chosen) {
+    for (AtBatRecord& atBat : half.AtBats) {
+        for (PitcherSlot& slot : atBat.Pitchers) {
+            if (slot.Pitcher && PlayersIdentical(*slot.Pitcher, before)) slot.Pitcher = RefTo(chosen);
+        }
+        if (PlayersIdentical(atBat.ResponsiblePitcher, before)) atBat.ResponsiblePitcher = RefTo(chosen);
+    }
+}
+
 LineupEntry AsStarter(LineupEntry entry) {
     entry.InningStarted = 1;
     entry.AtBatIndexStarted = 1;
@@ -95,6 +105,7 @@ void SetFielder(GameRecord& game, POSITION position, const PlayerRecord& player)
     if (!FielderPresent(getCurrentFielder(game, position))) entry = AsStarter(entry);
     HalfInningRecord& shown = getCurrentHalfInning(game);
     if (LineupEntry* holder = ActiveFielder(shown, position)) {
+        if (position == POSITION::Pitcher) HandPitchesOver(shown, *holder, entry);
         *holder = entry;
     } else {
         AppendFielder(shown, entry);

@@ -154,8 +154,11 @@ TEST_F(GameDetailsTest, ADamagedGameIsMendedOrRefused) {
     using Damage = void (*)(HalfInningRecord&);
     const std::pair<Damage, std::string> cases[] = {
         // An at-bat that names no pitcher faces the one on the mound.
-        {[](HalfInningRecord& half) { half.AtBats.insert(half.AtBats.begin() + 1, AtBatRecord{}); },
+        {[](HalfInningRecord& half) { half.AtBats.at(1).Pitchers.front().Pitcher.reset(); },
          "press Start\nsee Menu"},
+        // One without a batter in the middle of the half would stop his side's figures there.
+        {[](HalfInningRecord& half) { half.AtBats.insert(half.AtBats.begin() + 1, AtBatRecord{}); },
+         "see Unable to open this game file.  It may be corrupt ?\npress Ok\nsee Help"},
         {[](HalfInningRecord& half) { half.Batters.at(1).BattingOrder = 1; },
          "see Unable to open this game file.  It may be corrupt ?\npress Ok\nsee Help"},
     };

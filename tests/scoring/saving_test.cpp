@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -283,11 +284,22 @@ TEST(DamagedGames, AreMendedOrRefused) {
                    return action.BeforePlay == true;
                }));
     };
+    // The first at-bat's pitchers, each with the end of his stretch.
+    const std::function<std::string(const GameRecord&)> slots = [](const GameRecord& game) {
+        std::string said;
+        for (const PitcherSlot& slot : game.Innings.front().Top.AtBats.front().Pitchers) {
+            if (!said.empty()) said += " ";
+            said += slot.Pitcher
+                        ? fmt::format("{}:{}", slot.Pitcher->Name.Text(), slot.HighestEvent.value_or(0))
+                        : "-";
+        }
+        return said;
+    };
     const std::tuple<const char*, Damage, std::function<std::string(const GameRecord&)>, std::string>
         cases[] = {
             {"an empty at-bat in the middle of the half",
              [](HalfInningRecord& half) { half.AtBats.insert(half.AtBats.begin() + 1, AtBatRecord{}); },
-             pitcherOf(2), "H1 for H1"},
+             pitcherOf(2), "refused"},
             {"an at-bat that has lost its pitcher",
              [](HalfInningRecord& half) { half.AtBats.front().Pitchers.front().Pitcher.reset(); },
              pitcherOf(1), "H1 for H1"},
@@ -305,10 +317,47 @@ TEST(DamagedGames, AreMendedOrRefused) {
              "V1 0"},
             {"a batter who left with two strikes from his own slot",
              [](HalfInningRecord& half) {
+                 LineupEntry replaced = half.Batters.at(0);
+                 replaced.Name = "V10";
+                 replaced.Active = false;
+                 half.Batters.push_back(replaced);
+                 ++half.NumberOfBatters;
+                 half.AtBats.front().ReplacedBatter = replaced;
+             },
+             marks, "V1 V10 0"},
+            {"a batter who left with two strikes and is in no lineup",
+             [](HalfInningRecord& half) {
                  half.AtBats.front().ReplacedBatter = half.Batters.at(0);
                  half.AtBats.front().ReplacedBatter->Name = "V10";
              },
-             marks, "V1 V10 0"},
+             marks, "V1 0"},
+            {"a batter who left with two strikes from another slot, said to be from this one",
+             [](HalfInningRecord& half) {
+                 half.AtBats.front().ReplacedBatter = half.Batters.at(1);
+                 half.AtBats.front().ReplacedBatter->BattingOrder = 1;
+             },
+             marks, "V1 0"},
+            {"pitcher slots with a gap",
+             [](HalfInningRecord& half) {
+                 auto& slots = half.AtBats.front().Pitchers;
+                 slots = {PitcherSlot{slots[0].Pitcher, 2}, {}, PitcherSlot{RefTo(half.Fielders.at(1))}};
+             },
+             slots, "H1:2 H2:0 -"},
+            {"pitchers' stretches that overlap",
+             [](HalfInningRecord& half) {
+                 auto& slots = half.AtBats.front().Pitchers;
+                 slots = {PitcherSlot{slots[0].Pitcher, 3}, PitcherSlot{RefTo(half.Fielders.at(1)), 1},
+                          PitcherSlot{slots[0].Pitcher}};
+             },
+             slots, "H1:3 H2:3 H1:0"},
+            {"the placeholder pitching while a pitcher is named",
+             [](HalfInningRecord& half) {
+                 half.AtBats.front().Pitchers.front().Pitcher = RefTo(PositionPlaceholder(POSITION::Pitcher));
+             },
+             slots, "H1:0 - -"},
+            {"a pitcher in no lineup",
+             [](HalfInningRecord& half) { half.AtBats.front().Pitchers.front().Pitcher->Name = "Z1"; }, slots,
+             "refused"},
             {"a pitch that is marked as an out before another at-bat's play",
              [](HalfInningRecord& half) { half.AtBats.front().Actions.front().BeforePlay = true; }, marks,
              "V1 0"},
