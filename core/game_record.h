@@ -198,7 +198,7 @@ struct GameRecord {
     std::optional<GameInfoRecord> GameInfo;
     std::optional<RemovedPositions> fielderNameBoxes;
 
-    // The pitchers of record count by their Name alone.
+    // The pitchers of record: copies of their fielding entries, or one named "None" (core/decisions.h).
     std::optional<FielderRef> WinningPitcher;
     std::optional<FielderRef> SavingPitcher;
     std::optional<FielderRef> LosingPitcher;

@@ -42,6 +42,8 @@ inline constexpr auto kFields<FielderRef> = std::tuple{
     Field{"UniformNumber", &FielderRef::UniformNumber},
     Field{"Position", &FielderRef::Position},
     Field{"PutOutAssist", &FielderRef::PutOutAssist},
+    // Of a pitcher of record alone.
+    Field{"HomeTeam", &FielderRef::HomeTeam},
 };
 
 template <>

@@ -52,6 +52,7 @@ struct LineupEntry : PlayerId {
 struct FielderRef : PlayerId {
     std::optional<POSITION> Position;
     std::optional<PUT_OUT_ASSIST> PutOutAssist;  // only in an at-bat's Fielders
+    std::optional<bool> HomeTeam;                // only in a pitcher of record: the side he was chosen from
     FileExtras extras;
 
     bool operator==(const FielderRef&) const = default;

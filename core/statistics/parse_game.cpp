@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/decisions.h"
 #include "core/line_score.h"
 #include "core/statistics/counting.h"
 
@@ -46,32 +47,16 @@ void CountInning(TeamGameStats& stats, const HalfInGame& batting, const HalfInGa
     if (rules.UseLLPitchingRules) CountLittleLeagueInning(stats, fielding.record);
 }
 
-bool HasPitcherNamed(const GameRecord& game, Side side, const NumberOrText& name) {
-    const auto isHe = [&](const LineupEntry& entry) {
-        return entry.Position == POSITION::Pitcher && entry.Name == name;
-    };
-    return std::ranges::any_of(game.Innings, [&](const InningRecord& inning) {
-        const HalfInningRecord& half = FieldingHalf(inning, side);
-        return std::ranges::any_of(half.Fielders, isHe) || PitcherPitchedThisInning(half, name);
-    });
-}
-
 void CreditDecisions(TeamGameStats& stats, const GameRecord& game, Side side) {
-    // A pitcher of record is known by his name alone. Where both teams have that name, he is of the side
-    // from which the scorer was asked to choose, and in a tie that is always the visitors.
-    const auto credit = [&](const std::optional<FielderRef>& chosen, bool fromHome,
-                            int PitcherStatsRecord::*decision) {
-        if (!chosen) return;
-        if (fromHome != (side == Side::HOME) && HasPitcherNamed(game, Opponent(side), chosen->Name)) return;
+    for (auto [decision, count] : {std::pair{Decision::Win, &PitcherStatsRecord::Wins},
+                                   {Decision::Save, &PitcherStatsRecord::GamesSaved},
+                                   {Decision::Loss, &PitcherStatsRecord::Losses}}) {
+        const std::optional<FielderRef>& chosen = PitcherOfRecord(game, decision);
+        if (!chosen || SideOfPitcherOfRecord(game, decision) != side) continue;
         for (PitcherStatsRecord& pitcher : stats.PitcherStats) {
-            if (pitcher.PlayerName == chosen->Name) ++(pitcher.*decision);
+            if (IsChosenPitcher(*chosen, pitcher.PlayerName, pitcher.UniformNumber)) ++(pitcher.*count);
         }
-    };
-    const int home = RunsOf(game, Side::HOME);
-    const int visitor = RunsOf(game, Side::VISITOR);
-    credit(game.WinningPitcher, home > visitor, &PitcherStatsRecord::Wins);
-    credit(game.SavingPitcher, home > visitor, &PitcherStatsRecord::GamesSaved);
-    credit(game.LosingPitcher, home < visitor, &PitcherStatsRecord::Losses);
+    }
 }
 
 void CreditCompleteGame(TeamGameStats& stats, int runsAgainst) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/line_score.h"
+#include "core/decisions.h"
 #include "scoring/book/cursor.h"
 
 namespace tallyvane {
@@ -80,27 +80,11 @@ void ForEachTeamEntry(MaybeConst<GameRecord> auto& game, Side side, auto visit) 
     }
 }
 
-bool HasPitched(const GameRecord& game, Side side, const PlayerId& player) {
-    return std::ranges::any_of(game.Innings, [&](const InningRecord& inning) {
-        return std::ranges::any_of(FieldingHalf(inning, side).Fielders, [&](const LineupEntry& entry) {
-            return entry.Position == POSITION::Pitcher && PlayersEqual(entry, player);
-        });
-    });
-}
-
-// The pitchers of record of one side: those whom it has had on the mound. Where both teams have had a
-// pitcher of that name and number, the score tells, as it did when the decisions were offered.
 std::vector<std::optional<FielderRef>*> PitchersOfRecord(GameRecord& game, Side side) {
-    const Side winner = WinningSide(game);
     std::vector<std::optional<FielderRef>*> ours;
-    for (auto [pitcher, byScore] : {std::pair{&game.WinningPitcher, winner},
-                                    {&game.SavingPitcher, winner},
-                                    {&game.LosingPitcher, LosingSide(game)}}) {
-        if (!*pitcher) continue;
-        const bool home = HasPitched(game, Side::HOME, **pitcher);
-        const bool visitors = HasPitched(game, Side::VISITOR, **pitcher);
-        const Side owner = home == visitors ? byScore : (home ? Side::HOME : Side::VISITOR);
-        if (owner == side) ours.push_back(pitcher);
+    for (const Decision decision : {Decision::Win, Decision::Save, Decision::Loss}) {
+        std::optional<FielderRef>& pitcher = PitcherOfRecord(game, decision);
+        if (pitcher && SideOfPitcherOfRecord(game, decision) == side) ours.push_back(&pitcher);
     }
     return ours;
 }

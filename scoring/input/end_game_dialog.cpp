@@ -13,15 +13,6 @@ namespace {
 
 using Decision = EndGameDialog::Decision;
 
-auto& PitcherOfRecord(MaybeConst<GameRecord> auto& game, Decision decision) {
-    if (decision == Decision::Win) return game.WinningPitcher;
-    return decision == Decision::Save ? game.SavingPitcher : game.LosingPitcher;
-}
-
-Side SideOf(const GameRecord& game, Decision decision) {
-    return decision == Decision::Loss ? LosingSide(game) : WinningSide(game);
-}
-
 std::optional<EndGameDialog::Duration> TimeSinceStart(const GameInfoRecord& info, std::time_t now) {
     if (!info.date) return std::nullopt;
     const GameTime time = info.time.value_or(GameTime{});
@@ -83,12 +74,14 @@ void EndGameDialog::ClosePitcherList() {
 std::vector<FielderRef> EndGameDialog::ListedPitchers() const {
     if (!listedDecision_) return {};
     const GameRecord& game = state_.currentGame;
+    const Side side = OfferedSide(game, *listedDecision_);
     std::vector<FielderRef> pitchers;
-    for (const LineupEntry& entry :
-         FieldingHalf(game.Innings.back(), SideOf(game, *listedDecision_)).Fielders) {
+    for (const LineupEntry& entry : FieldingHalf(game.Innings.back(), side).Fielders) {
         if (entry.Position == POSITION::Pitcher) pitchers.push_back(RefToWholeEntry(entry));
     }
     pitchers.push_back({{"None"}, POSITION::Pitcher});
+    // Both sides may have a pitcher of the same name and number, and the score may change yet.
+    for (FielderRef& pitcher : pitchers) pitcher.HomeTeam = side == Side::HOME;
     return pitchers;
 }
 

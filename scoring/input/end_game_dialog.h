@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/decisions.h"
 #include "scoring/input/scoring_state.h"
 
 namespace tallyvane {
@@ -14,7 +15,7 @@ namespace tallyvane {
 class EndGameDialog {
 public:
     enum class Purpose { SAVE_AND_GO_ON, EXIT_WHEN_DONE };
-    enum class Decision { Win, Save, Loss };
+    using Decision = tallyvane::Decision;
 
     struct Duration {
         std::string hours;

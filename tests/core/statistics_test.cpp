@@ -471,6 +471,33 @@ TEST_F(Statistics, ANameOnBothTeamsGetsADecisionOnlyOnTheSideThatWasOffered) {
     EXPECT_THAT(line(VISITOR), ElementsAre(0, 1));
 }
 
+TEST_F(Statistics, ADecisionGoesToThePitcherOfThatNameAndNumber) {
+    // Two Bears named Sam Lee pitch, and the Bears win 1-0.
+    Up().Substitute(HOME, 1, {"Sam Lee", 10}).Out(FlyOut, {9}).Up().Substitute(HOME, 1, {"Sam Lee", 30});
+    NextHalf().Up().Reaches(HomeRun, 4);
+    const auto decisions = [&](const NumberOrText& number) {
+        game.WinningPitcher = FielderRef{{"Sam Lee", number}};
+        std::vector<int> wins;
+        for (const Pitcher& pitcher : Of(HOME).PitcherStats) {
+            if (pitcher.PlayerName == "Sam Lee") wins.push_back(pitcher.Wins);
+        }
+        return wins;
+    };
+    EXPECT_THAT(decisions(10), ElementsAre(1, 0));
+    EXPECT_THAT(decisions(30), ElementsAre(0, 1));
+    EXPECT_THAT(decisions("30"), ElementsAre(0, 1));
+    EXPECT_THAT(decisions({}), ElementsAre(1, 1)) << "a record without a number, from an older file";
+}
+
+TEST_F(Statistics, ADecisionStaysWithTheSideItWasChosenFrom) {
+    Up().Substitute(HOME, 1, kReliever).NextHalf().Up().Substitute(VISITOR, 1, kReliever).Reaches(HomeRun, 4);
+    game.WinningPitcher = FielderRef{kReliever};
+    game.WinningPitcher->HomeTeam = false;
+    EXPECT_THAT(Figures(PitcherOf(HOME, "Relief"), &Pitcher::Wins), ElementsAre(0))
+        << "though the Bears lead";
+    EXPECT_THAT(Figures(PitcherOf(VISITOR, "Relief"), &Pitcher::Wins), ElementsAre(1));
+}
+
 TEST_F(Statistics, RatesFollowTheLeaguesRules) {
     Up().Reaches(HomeRun, 4).Up().Reaches(Single).Up("bbbb").Reaches(BaseOnBalls).Up().Out(SacrificeFly, {8});
     NextHalf().NextHalf().StrikesOut();

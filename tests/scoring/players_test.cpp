@@ -326,6 +326,9 @@ TEST(Renames, ReachOnlyTheTeamsOwnPitchersOfRecord) {
     const std::string visitorsPitcherNamed = "P; Rename Player; name Vance 1";
     EXPECT_EQ(decided("undo; hold prev; P; Rename Player; name Hank 1", visitorsPitcherNamed), "Hank Vance");
     EXPECT_EQ(decided("undo; P; Rename Player; name Ace 1", visitorsPitcherNamed), "Player 1 Ace");
+    // Nor does it once both are still known by the same name and number.
+    EXPECT_EQ(decided("undo; hold prev; P; Rename Player; name Hank 1"), "Hank Player 1");
+    EXPECT_EQ(decided("undo; P; Rename Player; name Ace 1"), "Player 1 Ace");
 }
 
 TEST(Renames, ConcernThePitcherOnTheLabel) {
