@@ -34,7 +34,8 @@ constexpr auto kBatting = std::to_array<Column<Player>>({
     {"Triples", &Player::Triples},
     {"HomeRuns", &Player::HomeRuns},
     {"SacrificeFly", &Player::SacrificeFlies},
-    {"SacrificeBunt", &Player::SacrificeBunts},
+    // Like the pitcher's column, every sacrifice but a fly.
+    {"SacrificeBunt", SumOf<Player, &Player::SacrificeBunts, &Player::Sacrifice>},
     {"BaseOnBalls", &Player::Walks},
     {"StruckOut", SumOf<Player, &Player::StrikeOutsSwinging, &Player::StrikeOutsLooking>},
     {"HitByPitch", &Player::HitByPitch},

@@ -184,6 +184,7 @@ void ListPitchers(TeamGameStats& stats, const HalfInGame& half) {
         const bool opensGame = half.inning == 1 && &atBat == &half.record.AtBats.front();
         for (int slot = 1; slot <= FilledSlots(atBat); ++slot) {
             PitcherStatsRecord& pitcher = stats.Pitcher(*Nth(atBat.Pitchers, slot).Pitcher);
+            pitcher.Appearances = 1;  // in this game, however often he came back
             if (opensGame && slot == 1) ++pitcher.GamesStarted;
         }
     }

@@ -173,8 +173,9 @@ struct PitcherStatsRecord : StatsKey, HitsByLength, PickOffCounts {
     double FirstPitchStrikePercentage = 0;  // 0 to 100
     double OpponentsBattingAverage = 0;
 
-    // Not counted, but the exports have a column for each.
-    int Appearances = 0;
+    int Appearances = 0;  // 1 for whoever pitched in the game
+
+    // Not counted, but an export has a column for it.
     double WinLossPercentage = 0;
 };
 

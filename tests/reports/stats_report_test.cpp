@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -141,8 +142,9 @@ TEST_F(StatsReport, MaxPrepsHasALineForEachNumber) {
     EXPECT_EQ(lines[1], kMaxPrepsHeader);
     EXPECT_EQ(Filled(kMaxPrepsHeader, lines[2], '|'), "Jersey=00 PutOuts=1");
     EXPECT_EQ(Filled(kMaxPrepsHeader, lines[3], '|'),
-              "AtBats=1 Hits=1 Doubles=1 LeftOnBase=1 PartialInningPitched=0.33333333333333 BattersFaced=1 "
-              "BattersStruckOut=1 NumberOfPitches=3");
+              "AtBats=1 Hits=1 Doubles=1 LeftOnBase=1 Appearances=1 PartialInningPitched=0.33333333333333 "
+              "BattersFaced=1 BattersStruckOut=1 NumberOfPitches=3");
+    EXPECT_THAT(Filled(kMaxPrepsHeader, lines[4], '|'), HasSubstr(" Start=1 Loss=1 Appearances=1 "));
     EXPECT_EQ(Filled(kMaxPrepsHeader, lines[5], '|'), "Jersey=2 PutOuts=1 StolenBaseAttemptsCatcher=2");
     EXPECT_THAT(file, EndsWith("|0\n"));
     EXPECT_THAT(File("_mpV.txt"), HasSubstr("\n2|1|1|1|1|0|0|1|0|"));
@@ -173,11 +175,49 @@ TEST_F(StatsReport, ASacrificeOnWhichTheBatterIsSafeIsExportedAsOne) {
     EXPECT_EQ(figures(statFame, kStatFameHeader, ',', "V3,"), "SF=1");
     EXPECT_EQ(figures(statFame, kStatFameHeader, ',', "H1,"), "E=1");
     const std::string maxPreps = File("_mpV.txt");
-    EXPECT_EQ(figures(maxPreps, kMaxPrepsHeader, '|', "1|"), "") << "the service has no column for the kind";
+    EXPECT_EQ(figures(maxPreps, kMaxPrepsHeader, '|', "1|"), "SacrificeBunt=1");
     EXPECT_EQ(figures(maxPreps, kMaxPrepsHeader, '|', "2|"), "SacrificeBunt=1");
     EXPECT_EQ(figures(maxPreps, kMaxPrepsHeader, '|', "3|"), "SacrificeFly=1");
     EXPECT_EQ(figures(File("_mpH.txt"), kMaxPrepsHeader, '|', "1|"),
               "Errors=1 SacrificeFlyPitcher=1 SacrificeBuntPitcher=2");
+}
+
+TEST_F(StatsReport, MaxPrepsHasEverySacrificeInTheBattersColumnAsInThePitchers) {
+    struct Case {
+        std::function<void(GameBuilder&)> play;
+        const char* batters;
+        const char* pitchers;
+    };
+    const char* const bunt = " SacrificeBunt=1 ";
+    const char* const buntAgainst = " SacrificeBuntPitcher=1 ";
+    const char* const fly = " SacrificeFly=1 ";
+    const char* const flyAgainst = " SacrificeFlyPitcher=1 ";
+    for (const Case& c : std::vector<Case>{
+             {[](GameBuilder& b) { b.Up().Reaches(SacrificeWithError); }, bunt, buntAgainst},
+             {[](GameBuilder& b) { b.Up().Reaches(SacrificeFieldersChoice); }, bunt, buntAgainst},
+             {[](GameBuilder& b) { b.Up().Reaches(SacHitError); }, bunt, buntAgainst},
+             {[](GameBuilder& b) {
+                  b.Up().Out(Sacrifice, {1, 3});
+              },
+              bunt, buntAgainst},
+             {[](GameBuilder& b) {
+                  b.Up().Out(SacrificeBunt, {1, 3});
+              },
+              bunt, buntAgainst},
+             {[](GameBuilder& b) { b.Up().Reaches(SacFlyError); }, fly, flyAgainst},
+             {[](GameBuilder& b) { b.Up().Out(SacrificeFly, {8}); }, fly, flyAgainst},
+         }) {
+        GameBuilder built;
+        c.play(built);
+        game = built.game;
+        // Blanks around, so that a figure is found also at either end.
+        const auto line = [&](std::string_view suffix) {
+            return " " + Filled(kMaxPrepsHeader, Split(File(suffix), '\n').at(2), '|') + " ";
+        };
+        const std::string batter = line("_mpV.txt");
+        EXPECT_THAT(batter, HasSubstr(c.batters));
+        EXPECT_THAT(line("_mpH.txt"), HasSubstr(c.pitchers)) << batter;
+    }
 }
 
 TEST_F(StatsReport, ThePageHasItsSectionsAndTheBoxScore) {
