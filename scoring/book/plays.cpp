@@ -1,5 +1,8 @@
 #include "scoring/book/plays.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "scoring/book/action_log.h"
 #include "scoring/book/counted_lists.h"
 #include "scoring/book/cursor.h"
@@ -79,6 +82,13 @@ void PutOut(GameRecord& game, int atBatIndex, PLAYER_OUT kind) {
     saveAction(game, atBat, ACTIONS::anOut);
 }
 
+// The at-bat that was on show when the player was put out.
+int OutLoggedAt(const AtBatRecord& atBat) {
+    const auto out =
+        std::ranges::find(atBat.Actions | std::views::reverse, ACTIONS::anOut, &ActionRecord::Action);
+    return out == (atBat.Actions | std::views::reverse).end() ? 0 : out->AtBatIndex;
+}
+
 }  // namespace
 
 bool IsBatterUp(const AtBatRecord& atBat) { return atBat.Batter && !HasResult(atBat); }
@@ -124,6 +134,21 @@ void RecordOnBase(GameRecord& game, const LeagueOptions& rules, BATTER_ON_BASE k
 
 bool HasPlayersToPutOut(const GameRecord& game, PLAYER_OUT kind) {
     return Count(RunnersAhead(game)) + 1 >= PlayersPutOut(kind);
+}
+
+bool HasOutsLeftFor(const GameRecord& game, const LeagueOptions& rules, PLAYER_OUT kind, bool ofRunner) {
+    const int outs = PlayersPutOut(kind);
+    if (outs == 1) return true;
+    int madeAlready = 0;
+    if (ofRunner) {
+        const std::vector<AtBatRecord>& atBats = getCurrentHalfInning(game).AtBats;
+        for (int index = 1; index <= Count(atBats); ++index) {
+            const AtBatRecord& atBat = Nth(atBats, index);
+            const bool onThisPlay = index == game.DisplayAtBatIndex || PlayersPutOut(atBat.OutType) > 1;
+            if (atBat.Out && onThisPlay && OutLoggedAt(atBat) == game.DisplayAtBatIndex) ++madeAlready;
+        }
+    }
+    return getCurrentHalfInningOuts(game) + outs - std::min(madeAlready, outs - 1) <= rules.OutsPerInning;
 }
 
 std::vector<RunnerOut> UpdateRunnersDoublePlay(const GameRecord& game, int choice) {

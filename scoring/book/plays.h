@@ -26,6 +26,10 @@ void RecordOnBase(GameRecord& game, const LeagueOptions& rules, BATTER_ON_BASE k
 // the plate or one of them, the runners ahead of him.
 bool HasPlayersToPutOut(const GameRecord& game, PLAYER_OUT kind);
 
+// Whether the half has outs left for all that such a play puts out. A runner's out in a double play may
+// come after the other out of it: the batter's, or another runner's, made while the at-bat was on show.
+bool HasOutsLeftFor(const GameRecord& game, const LeagueOptions& rules, PLAYER_OUT kind, bool ofRunner);
+
 // The runners whom a double or triple play puts out. A double play takes one; with a choice of several,
 // the scorer has to be asked, and says which by his place in RunnersAhead.
 struct RunnerOut {

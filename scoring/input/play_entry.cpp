@@ -1,5 +1,7 @@
 #include "scoring/input/play_entry.h"
 
+#include <fmt/core.h>
+
 #include "scoring/book/cursor.h"
 #include "scoring/book/fielding.h"
 #include "scoring/book/plays.h"
@@ -25,12 +27,17 @@ void CompleteRunnersUpdateFromRunnerError(ScoringState& state) {
     UpdateRunners(state, 1, state.runnerAtBatIndex - 1, UpdateRunnerPreviousError);
 }
 
-// A play that would put out more players than there are is refused, and nothing of it is recorded.
-bool RefusedForWantOfRunners(ScoringState& state, PLAYER_OUT kind) {
-    if (HasPlayersToPutOut(state.currentGame, kind)) return false;
-    state.services.alerts.Tell(kind == PLAYER_OUT::TriplePlay
-                                   ? "Not enough players on base for a Triple Play."
-                                   : "Not enough players on base for a Double Play.");
+// A play that would put out more players than there are, or make more outs than the half has left, is
+// refused, and nothing of it is recorded.
+bool Refused(ScoringState& state, PLAYER_OUT kind, bool ofRunner) {
+    const std::string_view play = kind == PLAYER_OUT::TriplePlay ? "Triple Play" : "Double Play";
+    if (!HasPlayersToPutOut(state.currentGame, kind)) {
+        state.services.alerts.Tell(fmt::format("Not enough players on base for a {}.", play));
+    } else if (!HasOutsLeftFor(state.currentGame, state.services.rules, kind, ofRunner)) {
+        state.services.alerts.Tell(fmt::format("Not enough outs left in the half inning for a {}.", play));
+    } else {
+        return false;
+    }
     return true;
 }
 
@@ -71,7 +78,7 @@ void onReachedBase(ScoringState& state, BATTER_ON_BASE kind, int base) {
 
 void onBatterOut(ScoringState& state, PLAYER_OUT kind) {
     const GameRecord& game = state.currentGame;
-    if (RefusedForWantOfRunners(state, kind)) return;
+    if (Refused(state, kind, false)) return;
     std::vector<RunnerOut> runners;
     if (IsDoublePlay(kind)) {
         if (RunnersAhead(game).size() > 1) {
@@ -93,7 +100,7 @@ void onMultiOutRunnerChosen(ScoringState& state, int row) {
 
 void onRunnerOut(ScoringState& state, PLAYER_OUT kind) {
     using enum PLAYER_OUT;
-    if (RefusedForWantOfRunners(state, kind)) return;
+    if (Refused(state, kind, true)) return;
     RecordOut(state.currentGame, state.runnerAtBatIndex, kind);
     if (IsOneOf(kind, ForcedOut, TaggedOut, CaughtStealing, DidNotTagUp, PickedOff)) {
         return SetMode(state, GetRunnerOutFielders);

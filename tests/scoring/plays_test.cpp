@@ -288,6 +288,39 @@ TEST(Plays, WithoutTheRunnersThatTheyPutOutRecordNothing) {
                       });
 }
 
+TEST(Plays, WithMoreOutsThanTheHalfHasLeftRecordNothing) {
+    const std::string twoOut = "K; up; K; up; ";
+    const std::string twoOn = "walk; up; walk; up; ";
+    ExpectCases(LastAlert, {
+                               {twoOut + "single; up; out; GroundedIntoDoublePlay",
+                                "Not enough outs left in the half inning for a Double Play."},
+                               {"K; up; " + twoOn + "out; TriplePlay",
+                                "Not enough outs left in the half inning for a Triple Play."},
+                               {twoOut + "walk; up; runner 1; Other Out; CaughtStealingDoublePlay",
+                                "Not enough outs left in the half inning for a Double Play."},
+                           });
+    ExpectCases(
+        Half, {
+                  {twoOut + "single; up; out; DoublePlay",
+                   "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 Single@1 hit | V4"},
+                  {twoOut + twoOn + "out; DoublePlay",
+                   "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 3-0 BaseOnBalls@2 >WalkedForward | V4 "
+                   "3-0 BaseOnBalls@1 | V5"},
+                  {"K; up; " + twoOn + "out; TriplePlay",
+                   "V1 0-2 StrikeOut#1 2n | V2 3-0 BaseOnBalls@2 >WalkedForward | V3 3-0 BaseOnBalls@1 | V4"},
+                  {twoOut + "walk; up; runner 1; Other Out; NonForceGDP",
+                   "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 3-0 BaseOnBalls@1 | V4"},
+                  {twoOut + "walk; up; runner 1; Other Out; CaughtStealingDoublePlay",
+                   "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 3-0 BaseOnBalls@1 | V4"},
+                  // The batter's strikeout is the other out of the throw that catches the runner.
+                  {"K; up; walk; up; K; runner 1; Other Out; CaughtStealingDoublePlay",
+                   "V1 0-2 StrikeOut#1 2n | V2 3-0 BaseOnBalls@1 CaughtStealingDoublePlay#3 | V3 0-2 "
+                   "StrikeOut#2 2n"},
+                  {"K; up; single; up; out; DoublePlay",
+                   "V1 0-2 StrikeOut#1 2n | V2 Single@1 ForcedOut#2 hit | V3 DoublePlay#3"},
+              });
+}
+
 TEST(Plays, AskOnlyWhatIsStillOpen) {
     ExpectCases(Display,
                 {
