@@ -119,8 +119,9 @@ void ReplaceFielder(GameRecord& game, PlayerId old, LineupEntry substitute, int 
     });
 }
 
-void ReplaceBatter(GameRecord& game, const PlayerId& old, const PlayerId& substitute) {
-    ForEachRecordInAtBats(game, SideAtBat(game.TopHalf), MomentOnShow(game), Renaming(old, substitute));
+void ReplaceBatter(GameRecord& game, const PlayerId& old, const PlayerId& substitute, int fromAtBat) {
+    const Moment from{game.DisplayInningIndex, !game.TopHalf, fromAtBat};
+    ForEachRecordInAtBats(game, SideAtBat(game.TopHalf), from, Renaming(old, substitute));
 }
 
 void ReplaceSwapFielders(GameRecord& game, LineupEntry a, LineupEntry b, bool withBattingOrder,

@@ -10,8 +10,8 @@ namespace tallyvane {
 // his substitute.
 void ReplaceFielder(GameRecord& game, PlayerId old, LineupEntry substitute, int fromAtBat);
 
-// The same for the batter on show, from his at-bat onwards.
-void ReplaceBatter(GameRecord& game, const PlayerId& old, const PlayerId& substitute);
+// The same for the batter on show, from the given at-bat of the half on show onwards.
+void ReplaceBatter(GameRecord& game, const PlayerId& old, const PlayerId& substitute, int fromAtBat);
 
 // From the at-bat on show up to the given inning, each of two fielders has the other's plays, and with
 // the batting order his turns at bat too. The pitchers of the at-bat on show are left alone.

@@ -154,10 +154,12 @@ void SubstituteFielder(GameRecord& game, POSITION position, const PlayerRecord& 
 }
 
 void SubstituteCurrentBatter(GameRecord& game, const LeagueOptions& rules, const PlayerRecord& player,
-                             BatterChange change) {
+                             BatterChange change, BatterEnters enters) {
     const Side side = SideAtBat(game.TopHalf);
     const LineupEntry old = getCurrentAtBat(game).Batter.value_or(LineupEntry{});
+    const bool waits = enters == BatterEnters::NextAtBat;
     LineupEntry entry = NewBattingEntry(game, player, game.SelectedBattingSlot);
+    if (waits) ++entry.AtBatIndexStarted;
     if (old.Position == POSITION::DesignatedHitter) {
         entry.Position = POSITION::DesignatedHitter;
         SetDesignatedHitter(TeamOf(game, side), entry);
@@ -174,7 +176,8 @@ void SubstituteCurrentBatter(GameRecord& game, const LeagueOptions& rules, const
                 AppendFielder(field, PlacedAt(retired->Position, entry));
         }
     }
-    if (change == BatterChange::Substitute) ReplaceBatter(game, old, entry);
+    if (change == BatterChange::Substitute) ReplaceBatter(game, old, entry, entry.AtBatIndexStarted);
+    if (waits) return;
     AtBatRecord& atBat = getCurrentAtBat(game);
     // After a second change the first of them is still the one who left with two strikes.
     if (IsBatterUp(atBat) && IsOneStrikeFromOut(atBat, rules) && !atBat.ReplacedBatter) {

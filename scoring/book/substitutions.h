@@ -12,9 +12,12 @@ void SubstituteFielder(GameRecord& game, POSITION position, const PlayerRecord& 
 
 // A substitute takes over the batter's place in the field as well; a pinch hitter only bats. The batter who
 // leaves with two strikes is noted on the at-bat: a strikeout that the new one completes is his.
+// One who comes in while the play of the at-bat on show is still being entered takes the slot from the next
+// at-bat on, and leaves that play and its runner to the batter who made it.
 enum class BatterChange { Substitute, PinchHitter };
+enum class BatterEnters { AtBatOnShow, NextAtBat };
 void SubstituteCurrentBatter(GameRecord& game, const LeagueOptions& rules, const PlayerRecord& player,
-                             BatterChange change);
+                             BatterChange change, BatterEnters enters = BatterEnters::AtBatOnShow);
 
 // A pinch runner stays in the game; a courtesy runner only makes this trip around the bases.
 void SubstituteCurrentRunner(GameRecord& game, int runner, const PlayerRecord& player);

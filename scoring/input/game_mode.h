@@ -109,11 +109,21 @@ constexpr bool IsNamePanel(GAME_MODE mode) {
 }
 
 // The lists and panels that can open over another mode, and give it back when they go: the menus of the
-// batter button, the Undo button and the tweet switch, the restoration points, and the name panel.
+// batter button, the Undo button and the tweet switch, the roster of the batter button, the restoration
+// points, and the name panel.
 constexpr bool IsInterlude(GAME_MODE mode) {
     using enum GAME_MODE;
-    return IsNamePanel(mode) || IsOneOf(mode, SmallListSubBatter, SmallListShowUndoOptions,
-                                        SmallListTweetOptions, ShowRestorePoints);
+    return IsNamePanel(mode) || IsOneOf(mode, SmallListSubBatter, GetSubBatter, GetPinchHitter,
+                                        SmallListShowUndoOptions, SmallListTweetOptions, ShowRestorePoints);
+}
+
+// The rest of a play is being asked for: its first part is in the book, and the game is not whole without
+// the answer. The kinds of error are asked in pick lists, which a tap beside them ends.
+constexpr bool IsAskingAboutPlay(GAME_MODE mode) {
+    using enum GAME_MODE;
+    return AsksForFielder(mode) || IsRunnerPrompt(mode) ||
+           IsOneOf(mode, GetHitTo, SelectMultiOutRunner, SmallListTypeOfOnBaseError,
+                   SmallListTypeOfRunnerError, SmallListOtherErrorType);
 }
 
 }  // namespace tallyvane

@@ -82,8 +82,11 @@ void ChooseBatter(ScoringState& state, const PlayerRecord& player) {
         CreateRestorationPoint(state,
                                fmt::format("SubBatter, {} {}", player.Name.Text(), HalfInningName(game)));
         const bool pinch = state.gameMode == GAME_MODE::GetPinchHitter;
+        // The play that is being entered is the one batter's who made it.
+        const bool playIsOpen = IsAskingAboutPlay(StandingMode(state)) && HasResult(getCurrentAtBat(game));
         SubstituteCurrentBatter(game, state.services.rules, player,
-                                pinch ? BatterChange::PinchHitter : BatterChange::Substitute);
+                                pinch ? BatterChange::PinchHitter : BatterChange::Substitute,
+                                playIsOpen ? BatterEnters::NextAtBat : BatterEnters::AtBatOnShow);
     } else {
         AddBatter(game, player, state.roster->nextBatterIsDH);
     }
@@ -102,6 +105,8 @@ void Choose(ScoringState& state, const PlayerRecord& player) {
             break;
         default: ChooseBatter(state, player); break;
     }
+    // The prompt for the batter has been answered; any other mode under the roster stands.
+    if (IsInterlude(state.gameMode) && !IsSettingUp(state.interrupted)) return EndInterlude(state);
     SetMode(state, GAME_MODE::PlayBall);
 }
 
@@ -187,6 +192,7 @@ void CancelRoster(ScoringState& state) {
     GameRecord& game = state.currentGame;
     if (state.gameMode == GAME_MODE::SetFielders) return;
     if (state.gameMode == GAME_MODE::GetSubFielder) return SetMode(state, GAME_MODE::PlayBall);
+    if (IsInterlude(state.gameMode) && getCurrentAtBat(game).Batter) return EndInterlude(state);
     // The at-bat that is left behind gets its batter when it is reached again.
     if (!getCurrentAtBat(game).Batter && game.DisplayAtBatIndex > 1)
         ShowAtBat(game, game.DisplayAtBatIndex - 1);

@@ -18,7 +18,10 @@ void SetMode(ScoringState& state, GAME_MODE mode) {
 void EndInterlude(ScoringState& state) { SetMode(state, state.interrupted); }
 
 GAME_MODE StandingMode(const ScoringState& state) {
-    return IsInterlude(state.gameMode) ? state.interrupted : state.gameMode;
+    // The add-player panel lies over the roster that it adds to.
+    const bool addsPlayer = state.gameMode == GAME_MODE::AddNewPlayerToRoster && state.roster;
+    const GAME_MODE mode = addsPlayer ? state.roster->purpose : state.gameMode;
+    return IsInterlude(mode) ? state.interrupted : mode;
 }
 
 void HideSmallList(ScoringState& state) {

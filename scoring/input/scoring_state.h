@@ -92,7 +92,8 @@ void SetMode(ScoringState& state, GAME_MODE mode);
 // Back to the mode that an interlude interrupted; PlayBall from any other mode.
 void EndInterlude(ScoringState& state);
 
-// The mode that an open interlude lies over, else the mode itself.
+// The mode that an open interlude lies over, also under the add-player panel of its roster, else the mode
+// itself.
 GAME_MODE StandingMode(const ScoringState& state);
 
 // Closes a pick list or the list of restoration points, if one is open.

@@ -121,6 +121,15 @@ TEST(Innings, APromptStandsUnderTheListsAndPanelsThatLieOverIt) {
              "T1.2 slot 2 V2" + Asking(UpdateRunner)},
             {"walk; up; out; GroundOut; tweet; tweet; Turn Tweets Off",
              "T1.2 slot 2 V2" + Asking(GetOutFielders)},
+            // So does the roster of the batter button, chosen from or not, and the newcomer waits for the
+            // next at-bat.
+            {"walk; up; out; GroundOut; batter; Pinch Hitter; V10",
+             "T1.2 slot 2 V2" + Asking(GetOutFielders)},
+            {"walk; up; out; GroundOut; batter; Substitute Batter; field",
+             "T1.2 slot 2 V2" + Asking(GetOutFielders)},
+            {"walk; up; single; batter; Substitute Batter; V10", "T1.2 slot 2 V2" + Asking(UpdateRunner)},
+            {"first; Single; batter; Pinch Hitter; 0; cancel; field", "T1.1 slot 1 V1" + Asking(GetHitTo)},
+            {"first; Error; batter; Pinch Hitter; V10", "T1.1 slot 1 V1" + Asking(GetOnBaseErrorFielder)},
         });
 }
 

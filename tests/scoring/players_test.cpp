@@ -146,7 +146,16 @@ TEST(Substitutions, ChangeTheLineupAndTheFieldAlsoInLaterInnings) {
              "bats 1:V12 fields P:V12"},
             {backInThird + "batter; Substitute Batter; V10", "bats 9:V10 fields RF:V10"},
             {backInThird + "batter; Pinch Hitter; V10", "bats fields"},
+            {kThreeInnings + "walk; up; out; GroundOut; batter; Substitute Batter; V10; SS; 1B; done",
+             "bats 2:V10 fields C:V10"},
         });
+    // One who comes in while the play is being entered bats next time: the play and its runner stay.
+    ExpectCases(Half, {
+                          {"walk; up; out; GroundOut; batter; Substitute Batter; V10; SS; 1B; done",
+                           "V1 3-0 BaseOnBalls@1 | V2 GroundOut#1 6a-3p"},
+                          {"walk; up; single; batter; Pinch Hitter; V10; second",
+                           "V1 3-0 BaseOnBalls@2 >BattedForward | V2 Single@1 hit"},
+                      });
 }
 
 TEST(Substitutions, AFielderWhoDoesNotBatIsReplacedOnlyInTheField) {
