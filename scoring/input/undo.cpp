@@ -24,6 +24,8 @@ void OfferUndoEndOfLineup(ScoringState& state) {
     AskScorer(state, "Undo End of Lineup for this side ?", [&state] {
         UndoEndOfLineup(state.currentGame);
         state.batterLabelIsTight = true;
+        // The fielders are asked for first; their roster's Done asks for the batter.
+        if (StandingMode(state) == SetFielders) return;
         AskForBatterIfMissing(state);
     });
 }

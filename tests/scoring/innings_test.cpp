@@ -163,13 +163,20 @@ TEST(Innings, PitchesAreTakenWhileTheFieldersAreBeingSet) {
 
 TEST(Innings, TheEndOfALineupIsUndoneOnlyWhileNothingFollowsIt) {
     const std::string closed = "K; up; K; next; End Of Lineup; ";
-    ExpectCases(Display,
-                {
-                    {closed + "undo; Yes; next", "T1.3 slot 3 nobody" + Asking(SetBatter) + " roster"},
-                    {closed + "undo; No; next", "T1.4 slot 2 V2"},
-                    {closed + "next; ball; prev; undo; next", "T1.4 slot 2 V2"},
-                    {kThreeInnings + "undo; Yes", "T4.1 slot 10 nobody" + Asking(SetBatter)},
-                });
+    ExpectCases(
+        Display,
+        {
+            {closed + "undo; Yes; next", "T1.3 slot 3 nobody" + Asking(SetBatter) + " roster"},
+            {closed + "undo; No; next", "T1.4 slot 2 V2"},
+            {closed + "next; ball; prev; undo; next", "T1.4 slot 2 V2"},
+            {kThreeInnings + "undo; Yes", "T4.1 slot 10 nobody" + Asking(SetBatter)},
+            // The prompt for the fielders stands.
+            {kNoFieldersYet + "field; fielders done; batter; H1; K; next; End Of Lineup; reopen; undo; Yes",
+             "B1.1 slot 1 H1" + Asking(SetFielders)},
+            {kNoFieldersYet + "field; fielders done; batter; H1; K; next; End Of Lineup; reopen; hold undo; "
+                              "Undo Last Event for this AtBat; Yes; field; V1; fielders done; next",
+             "B1.2 slot 2 nobody" + Asking(SetBatter) + " roster"},
+        });
 }
 
 // The runner on second is the one who bats before the leadoff man, who then comes to the plate.
