@@ -71,6 +71,8 @@ void Act(ScoringState& state, const LineScoreTouch& touch) {
 void Act(ScoringState& state, HoldBegins /*hold*/) { state.pressStartTime = state.services.clock.Now(); }
 
 void Act(ScoringState& state, ListRow choice) {
+    // A play begins with a choice in a pick list.
+    if (!state.beforePlay && IsPickList(state.gameMode)) state.beforePlay = state.currentGame;
     if (state.gameMode == GAME_MODE::ShowRestorePoints) return onRestorePointChosen(state, choice.row);
     if (state.gameMode == GAME_MODE::SelectMultiOutRunner) return onMultiOutRunnerChosen(state, choice.row);
     onRowTouchSmallList(state, choice.row);
@@ -96,6 +98,7 @@ void Act(ScoringState& state, const ConfirmName& typed) {
 
 void Handle(ScoringState& state, const Input& input) {
     std::visit([&](const auto& what) { Act(state, what); }, input);
+    if (!PlayIsOpen(state)) state.beforePlay.reset();
     Redraw(state);
 }
 

@@ -14,10 +14,12 @@ TeamRecord TeamOrDefault(const Folder& documents, const std::optional<std::strin
     return (fileName ? ReadTeam(*fileName, documents) : std::nullopt).value_or(DefaultTeam(side));
 }
 
+// Half a play is not written: a game taken up again would ask nothing about the rest of it.
 const GameRecord& GameToWrite(ScoringState& state) {
-    state.currentGame.fielderNameBoxes = state.removedPositions;
-    ComputeRHELOB(state.currentGame, state.services.rules);
-    return state.currentGame;
+    GameRecord& game = PlayIsOpen(state) ? *state.beforePlay : state.currentGame;
+    game.fielderNameBoxes = state.removedPositions;
+    ComputeRHELOB(game, state.services.rules);
+    return game;
 }
 
 Result<> WriteGame(ScoringState& state, const std::string& fileName) {

@@ -1,6 +1,7 @@
 #include "scoring/input/scoring_state.h"
 
 #include "core/line_score.h"
+#include "scoring/book/runners.h"
 
 namespace tallyvane {
 
@@ -22,6 +23,14 @@ GAME_MODE StandingMode(const ScoringState& state) {
     const bool addsPlayer = state.gameMode == GAME_MODE::AddNewPlayerToRoster && state.roster;
     const GAME_MODE mode = addsPlayer ? state.roster->purpose : state.gameMode;
     return IsInterlude(mode) ? state.interrupted : mode;
+}
+
+bool PlayIsOpen(const ScoringState& state) {
+    if (!state.beforePlay) return false;
+    const GAME_MODE mode = StandingMode(state);
+    // Where the ball went is no part of the score, but the runners who are asked about after it are.
+    if (mode == GAME_MODE::GetHitTo) return !RunnersAhead(state.currentGame).empty();
+    return IsAskingAboutPlay(mode) || IsPickList(mode);
 }
 
 void HideSmallList(ScoringState& state) {

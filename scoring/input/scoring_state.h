@@ -70,6 +70,7 @@ struct ScoringState {
     GAME_MODE gameMode = GAME_MODE::SetFielders;
     GAME_MODE interrupted = GAME_MODE::PlayBall;  // the mode under an open interlude
     std::optional<OpenRoster> roster;
+    std::optional<GameRecord> beforePlay;  // while the rest of a play is asked for: the game without it
 
     // What the mode is about. Each is set on entering a mode that reads it.
     int runnerAtBatIndex = 1;
@@ -95,6 +96,10 @@ void EndInterlude(ScoringState& state);
 // The mode that an open interlude lies over, also under the add-player panel of its roster, else the mode
 // itself.
 GAME_MODE StandingMode(const ScoringState& state);
+
+// Whether the rest of a play is being asked for, also in a pick list on its way or under an interlude. The
+// game is then not whole, and what is written of it is the game as it stood before the play.
+bool PlayIsOpen(const ScoringState& state);
 
 // Closes a pick list or the list of restoration points, if one is open.
 void HideSmallList(ScoringState& state);

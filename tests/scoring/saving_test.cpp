@@ -227,6 +227,30 @@ TEST_F(Saving, ANameThatNoFileCanHaveIsRefusedWithWhatIsWrongWithIt) {
     EXPECT_FALSE(Holds("   .gam") || Holds("   .tem"));
 }
 
+TEST(SavingAPlay, HoldsTheGameAsItWasBeforeThePlayUntilItsQuestionsAreAnswered) {
+    const std::string point = "hold undo; Create Restoration Point; hold undo; Restore Game to Before ...; 1";
+    ExpectCases(Half, {
+                          {"walk; up; single; reopen", "V1 3-0 BaseOnBalls@1 | V2"},
+                          {"walk; up; out; GroundOut; reopen", "V1 3-0 BaseOnBalls@1 | V2"},
+                          {"walk; up; out; GroundOut; batter; Pinch Hitter; V10; reopen",
+                           "V1 3-0 BaseOnBalls@1 | V2"},
+                          {"first; Error; reopen", "V1"},
+                          {"walk; up; first; Error; SS; Bobble; reopen", "V1 3-0 BaseOnBalls@1 | V2"},
+                          {"walk; up; runner 1; CaughtStealing; reopen", "V1 3-0 BaseOnBalls@1 | V2"},
+                          {"walk; up; single; " + point, "V1 3-0 BaseOnBalls@1 | V2"},
+                          // The play goes on meanwhile, and is written once it is whole.
+                          {"walk; up; single; hold undo; Create Restoration Point; second; reopen",
+                           "V1 3-0 BaseOnBalls@2 >BattedForward | V2 Single@1 hit"},
+                          {"walk; up; out; GroundOut; SS; 1B; done; reopen", "V1 3-0 BaseOnBalls@1 | V2"},
+                          {"walk; up; out; GroundOut; SS; 1B; done; field; second; reopen",
+                           "V1 3-0 BaseOnBalls@2 >BattedForward | V2 GroundOut#1 6a-3p hit"},
+                          // Where the ball went is asked last, when no runner is left to ask about.
+                          {"out; GroundOut; SS; 1B; done; reopen", "V1 GroundOut#1 6a-3p"},
+                          {"first; Error; P; Bobble; reopen", "V1 Error@1 E1:Bobble"},
+                      });
+    ExpectCases(Display, {{"walk; up; single; reopen", "T1.2 slot 2 V2"}});
+}
+
 TEST_F(Saving, TheDialogLeavesThePromptForTheFieldersAsItWas) {
     scorer.Play("tweet; tweet");
     dialog.EndGameStats(SAVE_AND_GO_ON);

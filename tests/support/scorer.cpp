@@ -135,7 +135,9 @@ void Scorer::Reopen() {
     if (!saveGame(*state_, "Game.gam")) throw std::runtime_error(LastAlert());
     std::optional<GameRecord> game = ReadGame("Game.gam", documents);
     Require(game.has_value(), "the saved game does not load");
-    Require(!checksGame || game == Game(), "the game does not read back as it was written");
+    // Half a play is not written.
+    const GameRecord& written = PlayIsOpen(*state_) ? *state_->beforePlay : Game();
+    Require(!checksGame || game == written, "the game does not read back as it was written");
     // A game that the scorer has damaged on purpose is taken up as it is, to see that nothing breaks.
     if (checksGame) {
         game = MendedGame(std::move(*game), rules);
