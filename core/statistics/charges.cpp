@@ -166,8 +166,8 @@ std::optional<int> SlotChargedWithWalk(const AtBatRecord& atBat, const LeagueOpt
 }
 
 const FielderRef* PitcherChargedWithBatter(const AtBatRecord& atBat, const LeagueOptions& rules) {
-    // Only a walk that went back past a change of pitchers takes the batter with it. One who comes in after
-    // the walk, while it is on show, is charged with the batter as with any other result.
+    // Only a walk that went back past a change of pitchers takes the batter with it. Otherwise the batter is
+    // the responsible pitcher's, as with any other result.
     const std::optional<int> walk = SlotChargedWithWalk(atBat, rules);
     if (IsWalk(atBat.OnBaseType) && walk != SlotOfDecidingBall(atBat, rules)) {
         return &PitcherOfSlot(atBat, *walk);

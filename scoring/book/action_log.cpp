@@ -178,6 +178,7 @@ std::optional<ACTIONS> undoAction(GameRecord& game, int atBatIndex) {
     RemoveAction(game, atBatIndex, Count(atBat.Actions));
     if (withPitch) RemoveAction(game, atBatIndex, Count(atBat.Actions));
     if (placed) GiveFirstTurnBack(game, atBatIndex);
+    if (atBatIndex == game.DisplayAtBatIndex) FaceRelieverOnMound(game);
     return action;
 }
 

@@ -57,12 +57,20 @@ LineupEntry getCurrentFielder(const GameRecord& game, POSITION position) {
 
 FielderRef PitcherOnShow(const GameRecord& game) {
     const AtBatRecord& atBat = getCurrentAtBat(game);
-    if (atBat.Batter && atBat.Pitchers.front().Pitcher) return getAtBatCurrentPitcher(atBat);
-    return RefTo(getCurrentFielder(game, POSITION::Pitcher));
+    const LineupEntry onMound = getCurrentFielder(game, POSITION::Pitcher);
+    if (!atBat.Batter || !atBat.Pitchers.front().Pitcher) return RefTo(onMound);
+    // One who came in after the play on show has no part in it, and pitches to the next batter.
+    const bool cameInAfterPlay =
+        HasResult(atBat) && FielderPresent(onMound) && onMound.InningStarted == game.DisplayInningIndex &&
+        onMound.TopHalf == game.TopHalf && onMound.AtBatIndexStarted == game.DisplayAtBatIndex;
+    return cameInAfterPlay ? RefTo(onMound) : getAtBatCurrentPitcher(atBat);
 }
 
 void UpdateCurrentAtBatPitcher(GameRecord& game, const LineupEntry& pitcher) {
     AtBatRecord& atBat = getCurrentAtBat(game);
+    // A batter whose turn has ended belongs wholly to the one who pitched to him; the newcomer starts with
+    // the next batter.
+    if (HasResult(atBat)) return;
     const FielderRef relief = RefToWholeEntry(pitcher);
     atBat.ResponsiblePitcher = relief;
     // Before the at-bat's first action the one who leaves has thrown nothing to this batter, and gives up his
@@ -81,6 +89,16 @@ void UpdateCurrentAtBatPitcher(GameRecord& game, const LineupEntry& pitcher) {
     }
     *slot = {.Pitcher = relief};
     if (slot != atBat.Pitchers.begin()) std::prev(slot)->HighestEvent = atBat.ActionCount;
+}
+
+void FaceRelieverOnMound(GameRecord& game) {
+    const AtBatRecord& atBat = getCurrentAtBat(game);
+    const LineupEntry onMound = getCurrentFielder(game, POSITION::Pitcher);
+    if (HasResult(atBat) || !FielderPresent(onMound) || FilledSlots(atBat) == 0 ||
+        PlayersEqual(onMound, getAtBatCurrentPitcher(atBat))) {
+        return;
+    }
+    UpdateCurrentAtBatPitcher(game, onMound);
 }
 
 void FacePitcherOnMound(GameRecord& game) {

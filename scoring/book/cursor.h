@@ -75,8 +75,13 @@ constexpr bool IsFieldPosition(POSITION position) {
     return position >= POSITION::Pitcher && position <= POSITION::ShortField;
 }
 
-// Records a change of pitchers in the at-bat on show. What has been logged stays with the one who leaves.
+// Records a change of pitchers in the at-bat on show. What has been logged stays with the one who leaves, and
+// an at-bat that is already decided stays wholly his.
 void UpdateCurrentAtBatPitcher(GameRecord& game, const LineupEntry& pitcher);
+
+// One who came in while the at-bat on show was decided waited for the next batter. Once its play is taken
+// back, the batter is up against him from here on.
+void FaceRelieverOnMound(GameRecord& game);
 
 // Until something has happened in it, the at-bat on show belongs to whoever is on the mound.
 void FacePitcherOnMound(GameRecord& game);

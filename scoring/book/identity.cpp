@@ -104,12 +104,12 @@ void ReplaceFielder(GameRecord& game, PlayerId old, LineupEntry substitute, int 
     const Side side = SideInField(game.TopHalf);
     const Moment from{game.DisplayInningIndex, !game.TopHalf, fromAtBat};
     ForEachAtBat(game, Opponent(side), from, Count(game.Innings), [&](AtBatRecord& atBat) {
-        // Whoever pitched in the at-bat on show keeps what he threw; a new pitcher has a slot of his own.
-        if (&atBat != &getCurrentAtBat(game)) {
-            ForEachPitcher(atBat, [&](FielderRef& pitcher) {
-                if (PlayersEqual(pitcher, old)) pitcher = {{substitute.Name, substitute.UniformNumber}};
-            });
-        }
+        // What the one who leaves did in the at-bat on show stays his; a new pitcher has a slot of his own.
+        // Only a position that nobody held hands its plays on.
+        if (&atBat == &getCurrentAtBat(game) && FielderPresent(old)) return;
+        ForEachPitcher(atBat, [&](FielderRef& pitcher) {
+            if (PlayersEqual(pitcher, old)) pitcher = {{substitute.Name, substitute.UniformNumber}};
+        });
         ForEachFielder(atBat, Renaming(old, substitute));
     });
     ForEachAtBat(game, side, from, Count(game.Innings), [&](AtBatRecord& atBat) {
@@ -134,8 +134,11 @@ void ReplaceSwapFielders(GameRecord& game, LineupEntry a, LineupEntry b, bool wi
         if (const LineupEntry* partner = partnerOf(player)) player = *partner;
     };
     const Side side = SideInField(game.TopHalf);
+    // The at-bat on show keeps who pitched and who fielded in it; the two hold their new places from the
+    // next.
     ForEachAtBat(game, Opponent(side), MomentOnShow(game), lastInning, [&](AtBatRecord& atBat) {
-        if (&atBat != &getCurrentAtBat(game)) ForEachPitcher(atBat, swap);
+        if (&atBat == &getCurrentAtBat(game)) return;
+        ForEachPitcher(atBat, swap);
         ForEachFielder(atBat, swap);
     });
     if (!withBattingOrder) return;

@@ -71,9 +71,10 @@ TEST(BattersFaced, GoWithAWalkOnlyWhereTheRelieverCameInOnACountForTheBatter) {
                                   {"ball; ball; " + relieved + "walk", "H1 1/0/1 H10 0/0/1 V1 1"},
                                   {"ball; " + relieved + "walk", "H1 0/0/1 H10 1/0/1 V1 1"},
                                   {"ball; ball; ball; walk; up; " + relieved, "H1 1/0/1 H10 0/0/0 V1 1"},
-                                  // A change while the walk is on show gives the batter to the newcomer.
-                                  {"ball; ball; ball; walk; " + relieved, "H1 0/0/1 H10 1/0/0 V1 1"},
-                                  {"ball; ball; ball; single; " + relieved, "H1 0/0/1 H10 1/0/0 V1 1"},
+                                  // A change while the play is on show leaves the batter to the one who
+                                  // pitched to him.
+                                  {"ball; ball; ball; walk; " + relieved, "H1 1/0/1 V1 1"},
+                                  {"ball; ball; ball; single; " + relieved, "H1 1/0/1 V1 1"},
                               });
 }
 
@@ -86,7 +87,7 @@ TEST(RunsAllowed, GoToEachPitcherForAsManyRunnersAsHeLeftOnBase) {
         RunsAllowed,
         {
             {"single; up; " + relieved + "homer", "H1 1/1 H10 1/1"},
-            {"walk; " + relieved + "up; homer", "H1 0/0 H10 2/2"},
+            {"walk; " + relieved + "up; homer", "H1 1/1 H10 1/1"},
             // The batter who forces out the runner on first runs on in his place.
             {"single; up; " + relieved + forcedAtSecond + "up; homer", "H1 1/1 H10 1/1"},
             {"single; up; " + relieved + forcedAtSecond + "up; E6; home", "H1 1/0 H10 0/0"},

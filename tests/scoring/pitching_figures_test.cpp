@@ -84,6 +84,35 @@ TEST(PitchingFigures, FollowEachRuleWhereSeveralMeet) {
     });
 }
 
+// A batter whose turn had ended when the pitcher was changed is wholly the one's who pitched to him, by
+// every road to the change; the newcomer starts with the next batter.
+TEST(PitchingFigures, LeaveABatterWhoseTurnHadEndedWithTheOneWhoPitchedToHim) {
+    const std::string singled = "ball; single; ";
+    ExpectFigures({
+        {singled + kRelieved, "H1 bf1 ip0 r0/0 bb0 k0 sb0 pc2 | line H10 0/0/0 | V1 1/1/0"},
+        {singled + kRelieved + "up; homer",
+         "H1 bf1 ip0 r1/1 bb0 k0 sb0 pc2 | H10 bf1 ip0 r1/1 bb0 k0 sb0 pc1 | line H10 1/0/0 | V1 1/1/0 | "
+         "V2 1/1/0"},
+        {"walk; " + kRelieved + "up; K",
+         "H1 bf1 ip0 r0/0 bb1 k0 sb0 pc4 | H10 bf1 ip1 r0/0 bb0 k1 sb0 pc3 | line H10 3/1/0 | V1 1/0/0 | "
+         "V2 1/1/1"},
+        {"K; P; Swap Fielder; SS; up; single",
+         "H1 bf1 ip1 r0/0 bb0 k1 sb0 pc3 | H6 bf1 ip0 r0/0 bb0 k0 sb0 pc1 | line H6 1/0/0 | V1 1/1/1 | "
+         "V2 1/1/0"},
+        // Back at an earlier batter, the change comes after him.
+        {singled + "up; single; prev; " + kRelieved,
+         "H1 bf1 ip0 r0/0 bb0 k0 sb0 pc2 | H10 bf1 ip0 r0/0 bb0 k0 sb0 pc1 | line H10 1/0/0 | V1 1/1/0 | "
+         "V2 1/1/0"},
+        {singled + "hold undo; Create Restoration Point; " + kRelieved +
+             "hold undo; Restore Game to Before ...; 1; " + kRelieved + "up; K",
+         "H1 bf1 ip0 r0/0 bb0 k0 sb0 pc2 | H10 bf1 ip1 r0/0 bb0 k1 sb0 pc3 | line H10 3/1/0 | V1 1/1/0 | "
+         "V2 1/1/1"},
+        // Taking his play back puts him up against the newcomer.
+        {singled + kRelieved + "undo; single",
+         "H1 bf0 ip0 r0/0 bb0 k0 sb0 pc1 | H10 bf1 ip0 r0/0 bb0 k0 sb0 pc1 | line H10 1/0/0 | V1 1/1/0"},
+    });
+}
+
 // Taking a step back and doing it again, or going back to the point that the change of pitchers made and
 // playing on from there, gives the figures as they were.
 TEST(PitchingFigures, AreTheSameAfterUndoAndAfterARestorationPoint) {

@@ -188,8 +188,14 @@ TEST(Substitutions, LeaveEachPitchWithWhoeverThrewIt) {
             {"ball; " + sub(10) + "batter; Pinch Hitter; V10", "H1..1 H10"},
             {"K; up; P; Swap Fielder; SS; K; up", "H1 | H6 | H6"},
             {"ball; up; prev; SS; Swap Fielder; P", "H1..1 H6 | H6"},
-            {"ball; single; " + sub(10), "H1..2 H10"},
-            {"ball; 6-3; " + sub(10) + "up; ball", "H1..2 H10 | H10"},
+            // The batter whose turn has ended stays wholly with the one who pitched to him.
+            {"ball; single; " + sub(10), "H1"},
+            {"ball; 6-3; " + sub(10) + "up; ball", "H1 | H10"},
+            {"K; P; Swap Fielder; SS; up; K", "H1 | H6"},
+            {"K; up; K; prev; " + sub(10) + "next", "H1 | H10"},
+            // Until its play is taken back: then the newcomer pitches to him from there on.
+            {"ball; single; " + sub(10) + "undo", "H1..1 H10"},
+            {"single; " + sub(10) + "undo; K", "H10"},
             // The runners did something before the first pitch.
             {"single; up; runner 1; StolenBase; " + sub(10), "H1 | H1 H10"},
             {"single; up; runner 1; StolenBase; " + sub(10) + sub(11), "H1 | H1 H11"},
@@ -198,6 +204,24 @@ TEST(Substitutions, LeaveEachPitchWithWhoeverThrewIt) {
             {"single; up; runner 1; StolenBase; " + sub(10) + "ball; undo", "H1 | H1 H10"},
             {"single; up; " + sub(10) + "runner 1; StolenBase; " + sub(11), "H1 | H10 H11"},
         });
+}
+
+TEST(Substitutions, LeaveThePlaysMadeBeforeWithWhoeverMadeThem) {
+    const auto fieldersOfTheFirst = [](Scorer& scorer) {
+        std::string names;
+        for (const FielderRef& fielder : getAtBat(scorer.Game(), 1).Fielders)
+            names += fielder.Name.Text() + " ";
+        return names;
+    };
+    ExpectCases(fieldersOfTheFirst,
+                {
+                    {"6-3; SS; Sub Fielder; H10", "H6 H3 "},
+                    {"6-3; up; SS; Sub Fielder; H10", "H6 H3 "},
+                    {"out; GroundOut; P; 1B; done; field; P; Sub Fielder; H10", "H1 H3 "},
+                    {"6-3; SS; Swap Fielder; 2B", "H6 H3 "},
+                    {"out; GroundOut; P; 1B; done; field; P; Swap Fielder and Batting Order; 1B", "H1 H3 "},
+                    {"6-3; up; K; prev; prev; SS; Sub Fielder; H10", "H6 H3 "},
+                });
 }
 
 TEST(Substitutions, LeaveEachRunnersEventWithWhoeverWasPitching) {
