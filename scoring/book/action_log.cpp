@@ -89,7 +89,6 @@ void Reverse(AtBatRecord& atBat, ACTIONS action) {
         case ACTIONS::anAdvance: return UndoAdvance(atBat);
         case ACTIONS::anRBI: return CountDown(atBat.RBIs);
         case ACTIONS::anOtherError: return UndoOtherError(atBat);
-        case ACTIONS::aCourtesyRunner: atBat.Runner = atBat.Batter; return;
         default: return;
     }
 }
@@ -132,6 +131,23 @@ void GiveFirstTurnBack(GameRecord& game, int atBatIndex) {
     ShowAtBat(game, 1);
 }
 
+// Whoever ran for the batter before the courtesy runner: one who took over his place in the order while he
+// was on base, such as a pinch runner, or else the batter himself.
+std::optional<LineupEntry> RunnerBeforeCourtesyRunner(const GameRecord& game, int atBatIndex) {
+    const AtBatRecord& atBat = getAtBat(game, atBatIndex);
+    if (!atBat.Batter) return atBat.Batter;
+    const int courtesyCameAt = atBat.Actions.back().AtBatIndex;
+    const LineupEntry* before = &*atBat.Batter;
+    for (const LineupEntry& entry : getCurrentHalfInning(game).Batters) {
+        if (entry.BattingOrder == atBat.Batter->BattingOrder &&
+            entry.InningStarted == game.DisplayInningIndex && entry.AtBatIndexStarted >= atBatIndex &&
+            entry.AtBatIndexStarted <= courtesyCameAt) {
+            before = &entry;
+        }
+    }
+    return *before;
+}
+
 }  // namespace
 
 void saveAction(const GameRecord& game, AtBatRecord& atBat, ACTIONS action) {
@@ -171,6 +187,7 @@ std::optional<ACTIONS> undoAction(GameRecord& game, int atBatIndex) {
     const ACTIONS action = atBat.Actions.back().Action;
     const bool placed = action == ACTIONS::anOnBase && IsPlacedRunner(atBat);
     const bool withPitch = EndsWithDecidingPitch(atBat);
+    if (action == ACTIONS::aCourtesyRunner) atBat.Runner = RunnerBeforeCourtesyRunner(game, atBatIndex);
     Reverse(atBat, action);
     if (atBat.HighestSafeBase < kHomePlate) atBat.Score = false;
     // In a file the log may not match the result, and a game with a runner on no base would not load again.

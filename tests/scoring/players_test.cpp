@@ -171,6 +171,14 @@ TEST(Substitutions, NameTheNewcomerInTheAtBats) {
                     {"single; batter; Pinch Hitter; V10", "V1/V10 Single@1 hit"},
                     {"single; up; runner 1; Pinch Runner; V10", "V1/V10 Single@1 hit | V2"},
                     {"single; up; runner 1; Courtesy Runner; V10", "V1/V10 Single@1 hit | V2"},
+                    // Taking the courtesy runner back brings back whoever ran before him.
+                    {"single; runner 1; Courtesy Runner; V10; undo", "V1 Single@1 hit"},
+                    {"single; runner 1; Pinch Runner; V10; runner 1; Courtesy Runner; V11; undo",
+                     "V1/V10 Single@1 hit"},
+                    {"single; up; runner 1; Pinch Runner; V10; runner 1; Courtesy Runner; V11; prev; undo",
+                     "V1/V10 Single@1 hit | V2"},
+                    {"single; batter; Pinch Hitter; V10; runner 1; Courtesy Runner; V11; undo",
+                     "V1/V10 Single@1 hit"},
                     {kThreeInnings + "side out; hold prev; P; Sub Fielder; H10; hold bottom 4; Yes", "H10"},
                 });
 }
