@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "core/types.h"
 #include "core/utilities.h"
 
 namespace tallyvane {
@@ -33,8 +34,17 @@ private:
     int number_;
 };
 
+// A name that fills the alert would push the reason out of sight.
+std::string ShownName(std::string_view name) {
+    constexpr std::size_t kShown = 60;
+    if (name.size() <= kShown) return std::string(name);
+    const std::size_t dot = name.rfind('.');
+    const std::string_view extension = dot == std::string_view::npos ? "" : name.substr(dot);
+    return fmt::format("{}...{}", FirstBytes(name, kShown - 3 - extension.size()), extension);
+}
+
 Failure SystemFailure(std::string_view name, int error = errno) {
-    return {fmt::format("{}: {}", name, std::generic_category().message(error))};
+    return {fmt::format("{}: {}", ShownName(name), std::generic_category().message(error))};
 }
 
 bool WriteAll(const Descriptor& file, std::string_view content) {
@@ -77,6 +87,13 @@ bool IsPlainFileName(std::string_view name) {
 std::string WithPlainCharacters(std::string text) {
     std::ranges::replace_if(text, IsForbidden, '_');
     return text;
+}
+
+std::string_view FirstBytes(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    const auto isContinuation = [&](std::size_t at) { return (text[at] & 0xC0) == 0x80; };
+    while (bytes > 0 && isContinuation(bytes)) --bytes;
+    return text.substr(0, bytes);
 }
 
 void bubbleSort(std::vector<FileEntry>& entries, bool ascending) {
@@ -182,6 +199,15 @@ std::string UnusedFileName(std::string_view base, std::string_view extension, co
         name = fmt::format("{}_{}{}", base, counter, extension);
     }
     return name;
+}
+
+std::string NewGameFileName(std::string_view visitor, std::string_view home, const Folder& folder) {
+    constexpr std::string_view kAt = " at ";
+    constexpr std::size_t kCounter = 5;  // "_9999"
+    constexpr std::size_t kShare = (kLongestFileName - kAt.size() - kGameExtension.size() - kCounter) / 2;
+    const std::string base =
+        fmt::format("{}{}{}", FirstBytes(visitor, kShare), kAt, FirstBytes(home, kShare));
+    return UnusedFileName(base, kGameExtension, folder);
 }
 
 }  // namespace tallyvane

@@ -21,6 +21,12 @@ bool IsPlainFileName(std::string_view name);
 // With "_" for each character that a plain file name cannot hold.
 std::string WithPlainCharacters(std::string text);
 
+// The longest name that the usual file systems hold, in bytes.
+inline constexpr std::size_t kLongestFileName = 255;
+
+// At most so many bytes of the text, cut before a whole UTF-8 character.
+std::string_view FirstBytes(std::string_view text, std::size_t bytes);
+
 struct FileEntry {
     std::string name;
     std::time_t data = 0;  // the time of its last change
@@ -70,5 +76,9 @@ std::optional<std::string> jsonFile(std::string_view name, const Folder& folder)
 
 // base + extension, or base + "_1" + extension and so on while that name is taken.
 std::string UnusedFileName(std::string_view base, std::string_view extension, const Folder& folder);
+
+// "Visitor at Home.gam" from the names of the teams' files, unused, and short enough for the file system
+// however long those are: each part keeps a fair share.
+std::string NewGameFileName(std::string_view visitor, std::string_view home, const Folder& folder);
 
 }  // namespace tallyvane

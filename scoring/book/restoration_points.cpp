@@ -11,22 +11,25 @@
 
 namespace tallyvane {
 
-void RestorationPoints::Create(const std::string& name, const GameRecord& game) {
+Result<> RestorationPoints::Create(const std::string& name, const GameRecord& game) {
     const auto known = std::ranges::find(restorePoints_, name, &RestorationPoint::Name);
     if (known != restorePoints_.end()) {
+        Result<> written = documents_.Write(known->filename, EncodeGame(game));
         // Its file still holds an earlier moment than the name now stands for, so it goes.
-        if (!documents_.Write(known->filename, EncodeGame(game))) {
+        if (!written) {
             const int n = static_cast<int>(known - restorePoints_.begin()) + 1;
             Delete(n, n);
         }
-        return;
+        return written;
     }
     // A number is used up even when its file cannot be written, so that a name which stays unwritable
     // costs that one point and not all the later ones.
     const std::string filename = fmt::format("_restore_{}.dat", restoreCounter_++);
-    if (!documents_.Write(filename, EncodeGame(game))) return;
+    Result<> written = documents_.Write(filename, EncodeGame(game));
+    if (!written) return written;
     restorePoints_.push_back({name, filename});
     if (Count(restorePoints_) > MAX_RESTORES) Delete(1, 1);
+    return written;
 }
 
 std::optional<GameRecord> RestorationPoints::Restore(int n, const LeagueOptions& rules) {

@@ -27,7 +27,7 @@ public:
 
     // A point of the same name is written over. One that cannot be written is not listed, nor is one of
     // the same name that cannot be written over.
-    void Create(const std::string& name, const GameRecord& game);
+    Result<> Create(const std::string& name, const GameRecord& game);
 
     // The game of the n-th point, mended as a game file is (MendedGame), which is used up with all later
     // ones. Nothing changes when it is unreadable or cannot be mended.

@@ -28,10 +28,9 @@ Result<> WriteGame(ScoringState& state, const std::string& fileName) {
     return written;
 }
 
-void TellNotSaved(ScoringState& state, std::string_view kind, const std::string& fileName,
-                  const Result<>& failed) {
-    state.services.alerts.Tell(
-        fmt::format("Unable to save the {} file {}.  {}", kind, fileName, failed.Reason()));
+// The reason names the file.
+void TellNotSaved(ScoringState& state, std::string_view kind, const Result<>& failed) {
+    state.services.alerts.Tell(fmt::format("Unable to save the {} file.  {}", kind, failed.Reason()));
 }
 
 // In the scorer's words; empty for a name that a file can have.
@@ -65,20 +64,19 @@ void SetupGame(ScoringState& state, GameSetup setup) {
 void AutoSave(ScoringState& state) {
     if (!state.services.rules.AutoSave) return;
     const Result<> written = WriteGame(state, state.gameFileName);
-    if (!written && !std::exchange(state.autoSaveFailing, true))
-        TellNotSaved(state, "game", state.gameFileName, written);
+    if (!written && !std::exchange(state.autoSaveFailing, true)) TellNotSaved(state, "game", written);
 }
 
 bool saveGame(ScoringState& state, const std::string& fileName) {
     const Result<> written = WriteGame(state, fileName);
-    if (!written) TellNotSaved(state, "game", fileName, written);
+    if (!written) TellNotSaved(state, "game", written);
     return static_cast<bool>(written);
 }
 
 void saveTeamAs(ScoringState& state, Side side, const std::string& fileName) {
     const Result<> written =
         state.services.documents.Write(fileName, EncodeTeam(TeamOf(state.currentGame, side)));
-    if (!written) TellNotSaved(state, "team", fileName, written);
+    if (!written) TellNotSaved(state, "team", written);
 }
 
 bool AcceptFileName(ScoringState& state, std::string_view name) {
@@ -88,7 +86,10 @@ bool AcceptFileName(ScoringState& state, std::string_view name) {
 }
 
 void CreateRestorationPoint(ScoringState& state, const std::string& name) {
-    state.restorePoints.Create(name, GameToWrite(state));
+    if (const Result<> written = state.restorePoints.Create(name, GameToWrite(state)); !written) {
+        state.services.alerts.Tell(
+            fmt::format("Unable to make the restoration point {}.  {}", name, written.Reason()));
+    }
 }
 
 }  // namespace tallyvane

@@ -23,7 +23,7 @@ void SetupGame(ScoringState& state, GameSetup setup);
 // When the scorer wants it. A failure is told once, and again only after a save has succeeded.
 void AutoSave(ScoringState& state);
 
-// These two tell the scorer when they fail.
+// These tell the scorer when they fail, and why.
 [[nodiscard]] bool saveGame(ScoringState& state, const std::string& fileName);
 void saveTeamAs(ScoringState& state, Side side, const std::string& fileName);
 

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 #include "core/build_settings.h"
 #include "core/settings.h"
 #include "screens/qt_text.h"
@@ -17,9 +19,15 @@ QUrl Frame::resources() const {
 void Frame::onSystemEvent(SystemEvent event) {
     if (Scene* scene = services_.scenes.Current()) scene->onSystemEvent(event);
 
-    // The user has gone, so there is nobody to show an alert to.
-    if (const auto saved = saveConfig(services_.settings, services_.documents); !saved) {
+    const auto saved = saveConfig(services_.settings, services_.documents);
+    if (saved) {
+        savingFails_ = false;
+    } else if (event == SystemEvent::Exit) {
+        // The user has gone, so there is nobody to show an alert to.
         qWarning("The settings were not saved: %s", saved.Reason().c_str());
+    } else if (!std::exchange(savingFails_, true)) {
+        // He sees it when he comes back. Told once, as the game's own saving is, until a save succeeds.
+        alerts_.Tell("Unable to save the settings.  " + saved.Reason());
     }
 }
 

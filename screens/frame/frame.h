@@ -40,6 +40,7 @@ private:
     const Services& services_;
     AlertQueue& alerts_;
     SignInPage& signIn_;
+    bool savingFails_ = false;  // and the user has been told
 };
 
 }  // namespace tallyvane

@@ -54,8 +54,8 @@ void NewGameScene::start() {
     parameters.HomeFileName = fileOf(home_);
     parameters.VisitorFileName = fileOf(visitor_);
     parameters.newGame = true;
-    parameters.gameFileName = UnusedFileName(nameOf(visitor_, "Visitor") + " at " + nameOf(home_, "Home"),
-                                             kGameExtension, services_.documents);
+    parameters.gameFileName =
+        NewGameFileName(nameOf(visitor_, "Visitor"), nameOf(home_, "Home"), services_.documents);
     GoTo(SceneName::gameinfo, 350ms);
 }
 

@@ -125,16 +125,21 @@ TEST_F(KillTest, TheGameIsTheOldOneOrTheNewOneAndOpens) {
 
 class NoRoomTest : public BadLuckTest {
 protected:
-    // setTrouble(true) makes writing fail for that reason, setTrouble(false) mends it.
-    void ScoreThrough(const std::function<void(bool)>& setTrouble, const std::string& reason) {
-        const std::string told = "see Unable to save the game file A b&c.gam.  A b&c.gam: " + reason;
+    // setTrouble(true) makes writing fail for that reason, setTrouble(false) mends it. The small settings
+    // file may still fit.
+    void ScoreThrough(const std::function<void(bool)>& setTrouble, const std::string& reason,
+                      bool settingsFail) {
+        const std::string told = "see Unable to save the game file.  A b&c.gam: " + reason;
+        const std::string settingsTold =
+            settingsFail ? "see Unable to save the settings.  qorv.cfg: " + reason + "\npress Ok\n" : "";
         ASSERT_TRUE(OpenGame());
         ASSERT_TRUE(Play(kWalkAndNext));
         const std::string before = OnDisk();
 
         setTrouble(true);
-        EXPECT_TRUE(Play(kWalkAndNext + told + "\npress Ok\n" + kWalkAndNext + "suspend\nabsent Ok\n" +
-                         kExit + "press Save\n" + told + "\npress Ok\nsee Save Game Details"));
+        EXPECT_TRUE(Play(kWalkAndNext + told + "\npress Ok\n" + kWalkAndNext + "suspend\n" + settingsTold +
+                         "absent Ok\nsuspend\nabsent Ok\n" + kExit + "press Save\n" + told +
+                         "\npress Ok\nsee Save Game Details"));
         EXPECT_TRUE(OnDisk() == before);
         EXPECT_TRUE(readConfig(documents, documents).gLeagueOptions == settings.gLeagueOptions);
         EXPECT_FALSE(documents.Holds(kDraftName));
@@ -162,7 +167,7 @@ TEST_F(NoRoomTest, AFullDiskIsToldOfAndCostsNoPlay) {
         // A save gets under way before the room runs out.
         std::ofstream(filler) << std::string(full ? fs::space(folder.Path()).available - 8192 : 0, 'x');
     };
-    ScoreThrough(fill, "No space left on device");
+    ScoreThrough(fill, "No space left on device", false);
     umount2(folder.Path().c_str(), MNT_DETACH);
 }
 
@@ -181,7 +186,7 @@ TEST_F(NoRoomTest, AFolderThatCannotBeWrittenIsToldOfAndCostsNoPlay) {
         fs::permissions(folder.Path(), fs::perms::owner_write,
                         locked ? fs::perm_options::remove : fs::perm_options::add);
     };
-    ScoreThrough(lock, "Permission denied");
+    ScoreThrough(lock, "Permission denied", true);
 }
 
 class DamagedFileTest : public AppTest {

@@ -152,5 +152,36 @@ TEST_F(FolderTest, AnUnusedNameAvoidsWhateverIsThere) {
     EXPECT_EQ(UnusedFileName("Owls", ".tem", folder_), "Owls_2.tem");
 }
 
+// A game between teams whose files have long names must still get a file of its own.
+TEST_F(FolderTest, ANewGameIsNamedAfterItsTeamsWithinTheLongestName) {
+    const std::string longest(251, 'n');
+    const std::string accents = std::string(120, 'a') + "\u00e9\u00e9";  // two bytes each, across the share
+    const struct {
+        std::string visitor;
+        std::string home;
+        std::string expected;
+    } cases[]{
+        {"Owls", "Home", "Owls at Home.gam"},
+        {longest, "Bats", std::string(121, 'n') + " at Bats.gam"},
+        {longest, longest, std::string(121, 'n') + " at " + std::string(121, 'n') + ".gam"},
+        {accents, "Bats", std::string(120, 'a') + " at Bats.gam"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.expected);
+        const std::string name = NewGameFileName(one.visitor, one.home, folder_);
+        EXPECT_EQ(name, one.expected);
+        ASSERT_TRUE(folder_.Write(name, ""));
+    }
+    for (int taken = 1; taken <= 3; ++taken)
+        ASSERT_TRUE(folder_.Write(NewGameFileName(longest, longest, folder_), ""));
+    EXPECT_EQ(NewGameFileName(longest, longest, folder_),
+              std::string(121, 'n') + " at " + std::string(121, 'n') + "_4.gam");
+}
+
+TEST_F(FolderTest, AFailureNamesALongFileShortlyAndThenGivesItsReason) {
+    const std::string name = std::string(300, 'n') + ".gam";
+    EXPECT_EQ(folder_.Write(name, "game").Reason(), std::string(53, 'n') + "....gam: File name too long");
+}
+
 }  // namespace
 }  // namespace tallyvane

@@ -95,6 +95,9 @@ TEST_F(Saving, TheTenLatestPointsAreKept) {
 TEST_F(Saving, APointThatCannotBeWrittenIsLeftOutAndTheNextTakesTheNextFile) {
     Block("_restore_1.dat");
     EXPECT_EQ(RestorationNames(scorer.Play("start; " + kMakePoint)), "");
+    EXPECT_EQ(scorer.LastAlert(),
+              "Unable to make the restoration point Top of the 1st Inning, 1st AtBat.  _restore_1.dat: Is a "
+              "directory");
     scorer.Play("K; up; " + kMakePoint);
     EXPECT_EQ(RestorationNames(scorer), "Top of the 1st Inning, 2nd AtBat");
     EXPECT_TRUE(Holds("_restore_2.dat"));
@@ -196,7 +199,7 @@ TEST_F(Saving, TheScreenIsLeftOnlyOnceTheGameHasBeenWritten) {
     dialog.onSave({.fileName = "../Other"});
     EXPECT_THAT(scorer.LastAlert(), HasSubstr("cannot be a file name"));
     dialog.onSave({.fileName = "Blocked"});
-    EXPECT_THAT(scorer.LastAlert(), HasSubstr("Unable to save the game file Blocked.gam"));
+    EXPECT_THAT(scorer.LastAlert(), HasSubstr("Unable to save the game file.  Blocked.gam: "));
     EXPECT_TRUE(dialog.IsOpen() && !left && Holds("_restore_1.dat"));
     EXPECT_EQ(scorer.State().gameFileName, "Game.gam");
 
@@ -274,7 +277,7 @@ TEST_F(Saving, ATeamIsWrittenUnderTheNameThatWasAskedAbout) {
     Block("Blocked.tem");
     dialog.EndGameStats(SAVE_AND_GO_ON);
     EXPECT_THAT(saveVisitorsAs("a/b"), HasSubstr("cannot be a file name"));
-    EXPECT_THAT(saveVisitorsAs("Blocked"), HasSubstr("Unable to save the team file Blocked.tem"));
+    EXPECT_THAT(saveVisitorsAs("Blocked"), HasSubstr("Unable to save the team file.  Blocked.tem: "));
     EXPECT_EQ(saveVisitorsAs("Hosts; No"), "Okay to overwrite existing team file name : Hosts ?");
     EXPECT_EQ(teamInFile(), "Hosts");
     saveVisitorsAs("Hosts; Yes");
