@@ -32,6 +32,16 @@ bool PlayersEqual(const std::optional<Player>& a, const PlayerId& b) {
     return a && PlayersEqual(*a, b);
 }
 
+// The first player of the roster who is the same man as this one, leaving out the n-th (from 1), as when
+// he is the one being edited. Every report would make the two one man.
+inline const PlayerRecord* RosterTwin(const std::vector<PlayerRecord>& players, const PlayerId& player,
+                                      int except = 0) {
+    for (int number = 1; number <= Count(players); ++number) {
+        if (number != except && PlayersEqual(Nth(players, number), player)) return &Nth(players, number);
+    }
+    return nullptr;
+}
+
 // Stricter than PlayersEqual: the number 7 is not the text "7".
 inline bool PlayersIdentical(const PlayerId& a, const PlayerId& b) { return a == b; }
 

@@ -265,6 +265,12 @@ std::string NumberAndName(const PlayerId& player) {
     return fmt::format("#{}, {}", player.UniformNumber.Text(), player.Name.Text());
 }
 
+std::string AlreadyOnTeam(const PlayerId& teammate) {
+    return fmt::format(
+        "Sorry, #{} {} is already on this team.  Please give the player another name or number.",
+        teammate.UniformNumber.Text(), teammate.Name.Text());
+}
+
 std::string RosterLine(const PlayerRecord& player) {
     const std::string_view position = HasPosition(player) ? Position2String(player.Position) : "";
     return fmt::format("{}, {}, {}", NumberAndName(player), position, player.Bats);

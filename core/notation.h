@@ -45,4 +45,7 @@ std::string NumberAndName(const PlayerId& player);
 // "#12, Smith, ShortStop, RH"
 std::string RosterLine(const PlayerRecord& player);
 
+// Refuses a second player of that name and number, naming the first.
+std::string AlreadyOnTeam(const PlayerId& teammate);
+
 }  // namespace tallyvane

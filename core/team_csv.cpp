@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "core/baseball.h"
 #include "core/csv.h"
 #include "core/notation.h"
 #include "core/one_based.h"
@@ -47,6 +50,7 @@ PlayerRecord PlayerFrom(const std::vector<std::string>& fields) {
 
 Result<TeamRecord> DecodeTeamCsv(std::string_view text) {
     TeamRecord team;
+    std::vector<int> playerLines;  // where each player was found
     team.TeamInfo.TeamName = "new";
     text = WithoutByteOrderMark(text);
     for (int number = 1; !text.empty(); ++number) {
@@ -60,8 +64,15 @@ Result<TeamRecord> DecodeTeamCsv(std::string_view text) {
         } else if (number == kStaffLine) {
             team.TeamInfo.ManagerName = NthOrEmpty(*fields, 2);
             team.TeamInfo.CoachName = NthOrEmpty(*fields, 4);
-        } else if (!fields->empty()) {
-            team.Players.push_back(PlayerFrom(*fields));
+        } else if (!std::ranges::all_of(*fields, &std::string::empty)) {
+            PlayerRecord player = PlayerFrom(*fields);
+            if (const PlayerRecord* teammate = RosterTwin(team.Players, player)) {
+                const int first = Nth(playerLines, static_cast<int>(teammate - team.Players.data()) + 1);
+                return Failure{fmt::format("line {}: #{} {} is already on this team, on line {}", number,
+                                           teammate->UniformNumber.Text(), teammate->Name.Text(), first)};
+            }
+            team.Players.push_back(std::move(player));
+            playerLines.push_back(number);
         }
     }
     return team;

@@ -7,7 +7,9 @@
 
 namespace tallyvane {
 
-// A team from a spreadsheet. A malformed line fails the whole file, and the reason gives its number.
+// A team from a spreadsheet. A malformed line fails the whole file, and the reason gives its number; so
+// does a second player of the same name and number. A line of empty fields, as a spreadsheet's empty rows
+// are written, adds nobody.
 //
 //     Tigers
 //     Manager,Ann,Coach,Bob

@@ -42,8 +42,7 @@ PlayerRecord FindOrInventPlayer(TeamRecord& team, POSITION position) {
 }  // namespace
 
 bool AlreadyInRoster(const TeamRecord& team, const PlayerId& player) {
-    return std::ranges::any_of(team.Players,
-                               [&](const PlayerId& other) { return PlayersEqual(other, player); });
+    return RosterTwin(team.Players, player) != nullptr;
 }
 
 bool AlreadyInLineup(const HalfInningRecord& half, const PlayerId& player) {

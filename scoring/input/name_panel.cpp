@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/notation.h"
 #include "scoring/book/cursor.h"
 #include "scoring/book/identity.h"
 #include "scoring/input/saving.h"
@@ -53,10 +54,7 @@ void onConfirmName(ScoringState& state, const std::string& name, const std::stri
         const PlayerId renamed{name, number};
         if (const auto teammate = TeammateKnownAs(state.currentGame, side, old, renamed)) {
             // The panel stays, with what was typed, for another name or number.
-            return state.services.alerts.Tell(
-                fmt::format("Sorry, #{} {} is already on this team.  Please give the player another name or "
-                            "number.",
-                            teammate->UniformNumber.Text(), teammate->Name.Text()));
+            return state.services.alerts.Tell(AlreadyOnTeam(*teammate));
         }
         if (!PlayersEqual(old, renamed)) {
             RenamePlayer(state.currentGame, side, old, renamed);

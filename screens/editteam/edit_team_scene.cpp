@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/baseball.h"
 #include "core/notation.h"
 #include "core/one_based.h"
 #include "core/player_picker.h"
@@ -81,6 +82,9 @@ void EditTeamScene::savePlayer(const QString& name) {
     if (!open_) return;
     auto& [row, player] = *open_;
     player.Name = name.toStdString();
+    // The player stays open, with what was typed, for another name or number.
+    if (const PlayerRecord* teammate = RosterTwin(team_.Players, player, row))
+        return services_.alerts.Tell(AlreadyOnTeam(*teammate));
     GrowToNth(team_.Players, row) = player;
     if (row == rows_.rowCount()) rows_.insertRow(row);
     rows_.setData(rows_.index(row), ToQt(RosterLine(player)));

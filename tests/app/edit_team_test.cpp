@@ -171,6 +171,36 @@ TEST_F(EditTeamTest, AFileThatDoesNotBearTheTeamsNameIsCopiedAndNoOtherIsReplace
     EXPECT_EQ(Stored("Owls_3.tem").TeamInfo.TeamName, "Owls");
 }
 
+// Every report would make the two one man. Numbers compare as the statistics compare them.
+TEST_F(EditTeamTest, ASecondPlayerOfTheSameNameAndNumberIsRefusedNamingTheFirst) {
+    Open("Owls.tem", owls);
+    ASSERT_TRUE(Play(R"(
+        press #8...
+        press Save
+        wait 1
+        press Add New Player ...
+        fill Player's Name = Di
+        pick Number = 8
+        press Save
+        see Sorry, #8 Di is already on this team.  Please give the player another name or number.
+        press Ok
+        fill Player's Name = Dee
+        press Save
+        see #8, Dee, Bench, RH
+        wait 1
+        press #9...
+        fill Player's Name = Cy
+        pick Number = 0
+        press Save
+        see Sorry, #00 Cy is already on this team...
+        press Ok
+        press Cancel
+        see #9, Ed, ShortStop, SH
+        press Save)"));
+    EXPECT_THAT(Stored("Owls.tem").Players, ElementsAre(owls.Players[0], owls.Players[1], owls.Players[2],
+                                                        Player(8, "Dee", POSITION::Bench, "RH", "RH")));
+}
+
 TEST_F(EditTeamTest, AFailedSaveKeepsTheEditorOpenWithEverythingTyped) {
     Open("Owls.tem", owls);
     ASSERT_TRUE(Play(

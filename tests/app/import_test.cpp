@@ -71,13 +71,16 @@ TEST_F(ImportTest, ASpreadsheetBecomesATeamOrStaysWithTheReason) {
                       {"b.csv", "Bears\n\n\n\"7\"x,Al"},
                       {"c.csv", kRoster},
                       {"d.CSV", ""},
+                      {"e.csv", "Bears\n\n\n7,Al\n,,,\n07,Al"},
                       {"z.tem", ""}});
     Put(documents, {{"a.tem", "mine"}, {"b.tem", "mine"}});
     std::filesystem::create_directory(folder.Path() / "c.tem");
     ASSERT_TRUE(Play("press Teams\npress Import\nsee Teams On League"));
-    EXPECT_THAT(Rows(), ElementsAre("z.tem", "a.csv", "b.csv", "c.csv"));
+    EXPECT_THAT(Rows(), ElementsAre("z.tem", "a.csv", "b.csv", "c.csv", "e.csv"));
 
     ASSERT_TRUE(Download("b.csv", "press Overwrite\nsee Error: b.csv was not converted: line 4..."));
+    ASSERT_TRUE(Download(
+        "e.csv", "see Error: e.csv was not converted: line 6: #7 Al is already on this team, on line 4"));
     ASSERT_TRUE(Download("c.csv", "press Overwrite\nsee Error: c.csv was not converted: c.tem..."));
     EXPECT_EQ(jsonFile("b.tem", documents), "mine");
     EXPECT_TRUE(documents.Holds("b.csv") && documents.Holds("c.csv"));

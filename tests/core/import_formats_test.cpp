@@ -33,8 +33,9 @@ TEST(TeamCsv, ReadsTheSameTeamWhateverEndsTheLines) {
                       {{"", "7"}, POSITION::Bench, "", "", "", ""}};
     for (const char* ending : {"\n", "\r\n", "\r\r\n", "\r\r\r\n"}) {
         std::string text = "\xEF\xBB\xBF";
-        for (const char* line : {R"("Tigers")", "Manager,Ann,Coach,Bob", R"("a heading is not read)",
-                                 R"(12,"Smith, Jr.",SS,1,LH,RH,k1,more)", "", "00,Zoë,C"}) {
+        for (const char* line :
+             {R"("Tigers")", "Manager,Ann,Coach,Bob", R"("a heading is not read)",
+              R"(12,"Smith, Jr.",SS,1,LH,RH,k1,more)", "", ",,,,,,", R"("",,"")", "00,Zoë,C"}) {
             text.append(line).append(ending);
         }
         EXPECT_EQ(*DecodeTeamCsv(text + "7"), tigers);
@@ -47,9 +48,17 @@ TEST(TeamCsv, TakesWhatLittleAShortFileHas) {
 }
 
 TEST(TeamCsv, NamesAMalformedLine) {
-    const auto team = DecodeTeamCsv("Tigers\n\n\n1,Ann\n\n2,\"Bo\n3,Cy\n");
-    ASSERT_FALSE(team);
-    EXPECT_EQ(team.Reason(), "line 6: a quote is not closed");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Tigers\n\n\n1,Ann\n\n2,\"Bo\n3,Cy\n", "line 6: a quote is not closed"},
+        // Every report would make the two one man; numbers compare as the statistics compare them.
+        {"Tigers\n\n\n12,Ann\n7,Bo\n012,Ann\n", "line 6: #12 Ann is already on this team, on line 4"},
+        {"Tigers\n\n\n7,Bo\n00,Cy\n7,Bob\n0,Cy\n", "line 7: #00 Cy is already on this team, on line 5"},
+    };
+    for (const auto& [text, reason] : cases) {
+        const auto team = DecodeTeamCsv(text);
+        ASSERT_FALSE(team) << text;
+        EXPECT_EQ(team.Reason(), reason);
+    }
 }
 
 TEST(Listing, IsCutAtControlCharactersOnly) {
