@@ -1,5 +1,6 @@
 #include "screens/frame/frame.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include <utility>
@@ -9,6 +10,20 @@
 #include "screens/qt_text.h"
 
 namespace tallyvane {
+namespace {
+
+// The back key first puts the keyboard away, as a phone's does, so that what was typed is not lost with
+// the screen. True when it did.
+bool EndEditing() {
+    QObject* field = QGuiApplication::focusObject();
+    if (field == nullptr || !(field->inherits("QQuickTextInput") || field->inherits("QQuickTextEdit"))) {
+        return false;
+    }
+    field->setProperty("focus", false);
+    return true;
+}
+
+}  // namespace
 
 bool Frame::android() const { return services_.build.android; }
 
@@ -42,6 +57,7 @@ bool Frame::eventFilter(QObject* /*window*/, QEvent* event) {
 void Frame::onBackKey() {
     if (alerts_.isOpen()) return;
     if (signIn_.isOpen()) return signIn_.cancel();
+    if (EndEditing()) return;
     if (Scene* scene = services_.scenes.Current()) scene->ProcessBackKey();
 }
 

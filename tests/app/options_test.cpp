@@ -42,6 +42,8 @@ TEST_F(OptionsTest, OkAndTheBackKeyTakeEveryChangeAndASuspendWritesIt) {
     const LeagueOptions changed{2, 5, 4, 8, 1, true, false, true, false, "coach@club.example", "#GoHerons"};
     for (const std::string leave : {"press Ok", "back"}) {
         SCOPED_TRACE(leave);
+        // In a text field the back key first only ends the editing.
+        const std::string typingEnded = leave == "back" ? "back\n" : "";
         Kill();
         ASSERT_TRUE(documents.Remove(kSettingsFile));
         ASSERT_TRUE(Play(R"(
@@ -59,7 +61,8 @@ TEST_F(OptionsTest, OkAndTheBackKeyTakeEveryChangeAndASuspendWritesIt) {
             fill Default Email Recipient: = coach@club.example
             press Twitter
             fill Append to each tweet: = #GoHerons
-            )" + leave + "\nsee Games"));
+            )" + typingEnded +
+                         leave + "\nsee Games"));
         EXPECT_EQ(Live().gLeagueOptions, changed);
         EXPECT_FALSE(documents.Holds(kSettingsFile));
 
@@ -172,7 +175,7 @@ TEST_F(OptionsTest, OnlyUpdateChangesAServer) {
     OpenServerTab({Server("League", true), Server("Club")});
     for (const std::string leave :
          {"press Cancel", "press League\npress Server", "press Club/Teams\npress Update",
-          "back\npress Options\npress Server\nwait 1"}) {
+          "back\nback\npress Options\npress Server\nwait 1"}) {
         SCOPED_TRACE(leave);
         ASSERT_TRUE(Play("press League/Teams  [default]"));
         EXPECT_EQ(TextOf("Host:"), "League.example");
