@@ -86,6 +86,7 @@ bool Application::Start() {
     device_.HideStatusBar();
     device_.RequestImmersiveMode();
     settings_ = readConfig(documents_, resources_);
+    for (std::string notice : UnreadableSettings(documents_)) alerts_.Tell(std::move(notice));
     device_.Attach(*window_, [this](SystemEvent event) { frame_.onSystemEvent(event); });
     window_->installEventFilter(&frame_);
     window_->setIcon(QIcon(frame_.resources().toLocalFile() + "images/icon.png"));

@@ -157,7 +157,7 @@ Result<> Folder::Remove(std::string_view name) const {
 Result<> Folder::SetAside(std::string_view name) const {
     const auto path = PathOf(name);
     if (!path || !TimeOfLastChange(*path)) return {};
-    const std::filesystem::path aside = path_ / UnusedFileName(name, ".damaged", *this);
+    const std::filesystem::path aside = path_ / DamagedName(name, *this);
     if (rename(path->c_str(), aside.c_str()) != 0) return SystemFailure(name);
     return {};
 }
@@ -191,6 +191,14 @@ bool copyFile(std::string_view sourceName, const Folder& sourceFolder, std::stri
               const Folder& targetFolder) {
     const Result<std::string> content = sourceFolder.Read(sourceName);
     return content && targetFolder.Write(targetName, *content);
+}
+
+std::string DamagedName(std::string_view name, const Folder& folder) {
+    return UnusedFileName(name, ".damaged", folder);
+}
+
+std::string UnreadableFileNotice(std::string_view name, std::string_view instead, std::string_view kept) {
+    return fmt::format("The file {} could not be read, so {}.  {}", ShownName(name), instead, kept);
 }
 
 std::string UnusedFileName(std::string_view base, std::string_view extension, const Folder& folder) {

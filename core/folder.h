@@ -74,6 +74,13 @@ std::optional<std::string> jsonFile(std::string_view name, const Folder& folder)
 [[nodiscard]] bool copyFile(std::string_view sourceName, const Folder& sourceFolder,
                             std::string_view targetName, const Folder& targetFolder);
 
+// The name under which SetAside would keep the file now.
+std::string DamagedName(std::string_view name, const Folder& folder);
+
+// What the scorer is told of a file that is there but could not be read: what he has instead, and what
+// becomes of the file.
+std::string UnreadableFileNotice(std::string_view name, std::string_view instead, std::string_view kept);
+
 // base + extension, or base + "_1" + extension and so on while that name is taken.
 std::string UnusedFileName(std::string_view base, std::string_view extension, const Folder& folder);
 

@@ -74,6 +74,14 @@ std::string TextOf(std::string_view name, const Folder& documents) {
     return jsonFile(name, documents).value_or("");
 }
 
+// False also when there is no file.
+bool OptionsReadable(const Folder& documents) {
+    return json::Parse(TextOf(kSettingsFile, documents)).is_object();
+}
+bool ServersReadable(const Folder& documents) {
+    return DecodeServers(TextOf(kServerListFile, documents)).has_value();
+}
+
 // A crash before the first exit makes the next start a first one too, and by then the user may have
 // changed a sample.
 void CopyMissingSamples(const Folder& documents, const Folder& resources) {
@@ -93,14 +101,26 @@ Settings readConfig(const Folder& documents, const Folder& resources) {
     return settings;
 }
 
+std::vector<std::string> UnreadableSettings(const Folder& documents) {
+    std::vector<std::string> notices;
+    const auto tell = [&](std::string_view name, std::string_view instead) {
+        if (!documents.Holds(name)) return;
+        const std::string kept =
+            fmt::format("It is kept as {} when the settings are next saved.", DamagedName(name, documents));
+        notices.push_back(UnreadableFileNotice(name, instead, kept));
+    };
+    if (!OptionsReadable(documents)) tell(kSettingsFile, "the options are the defaults");
+    if (!ServersReadable(documents)) tell(kServerListFile, "there are no FTP servers");
+    return notices;
+}
+
 Result<> saveConfig(const Settings& settings, const Folder& documents) {
     Result<> options;
-    if (!json::Parse(TextOf(kSettingsFile, documents)).is_object())
-        options = documents.SetAside(kSettingsFile);
+    if (!OptionsReadable(documents)) options = documents.SetAside(kSettingsFile);
     if (options) options = documents.Write(kSettingsFile, EncodeOptions(settings.gLeagueOptions));
 
     Result<> servers;
-    if (!DecodeServers(TextOf(kServerListFile, documents))) servers = documents.SetAside(kServerListFile);
+    if (!ServersReadable(documents)) servers = documents.SetAside(kServerListFile);
     if (servers)
         servers =
             documents.Write(kServerListFile, json::Encode(settings.gServers), Folder::Readers::OwnerOnly);

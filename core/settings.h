@@ -61,6 +61,10 @@ struct Settings {
 // On the first start, which is one without a settings file, this also copies the missing sample files.
 Settings readConfig(const Folder& documents, const Folder& resources);
 
+// What the scorer is told of each of the two files that is there but could not be read. It stays as it
+// is until saveConfig sets it aside.
+std::vector<std::string> UnreadableSettings(const Folder& documents);
+
 // Tries both files, whatever becomes of the first. One that could not be read is set aside, not written over:
 // a single stray character would otherwise cost every server and password.
 Result<> saveConfig(const Settings& settings, const Folder& documents);

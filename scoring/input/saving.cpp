@@ -10,8 +10,17 @@
 namespace tallyvane {
 namespace {
 
-TeamRecord TeamOrDefault(const Folder& documents, const std::optional<std::string>& fileName, Side side) {
-    return (fileName ? ReadTeam(*fileName, documents) : std::nullopt).value_or(DefaultTeam(side));
+TeamRecord TeamOrDefault(ScoringState& state, const std::optional<std::string>& fileName, Side side) {
+    const Folder& documents = state.services.documents;
+    std::optional<TeamRecord> team = fileName ? ReadTeam(*fileName, documents) : std::nullopt;
+    if (team) return std::move(*team);
+    team = DefaultTeam(side);
+    if (fileName && documents.Holds(*fileName)) {
+        state.services.alerts.Tell(
+            UnreadableFileNotice(*fileName, fmt::format("the team {} plays instead", team->TeamInfo.TeamName),
+                                 "It stays as it is."));
+    }
+    return std::move(*team);
 }
 
 // Half a play is not written: a game taken up again would ask nothing about the rest of it.
@@ -52,9 +61,8 @@ void SetupGame(ScoringState& state, GameSetup setup) {
         state.removedPositions = game.fielderNameBoxes.value_or(RemovedPositions{});
         AskForFieldersIfNoPitcher(state);
     } else {
-        const Folder& documents = state.services.documents;
-        game = NewGame(TeamOrDefault(documents, setup.HomeFileName, Side::HOME),
-                       TeamOrDefault(documents, setup.VisitorFileName, Side::VISITOR));
+        game = NewGame(TeamOrDefault(state, setup.HomeFileName, Side::HOME),
+                       TeamOrDefault(state, setup.VisitorFileName, Side::VISITOR));
         SetMode(state, GAME_MODE::SetFielders);
     }
     game.GameInfo = std::move(setup.GameInfo);

@@ -38,6 +38,11 @@ void EditTeamScene::Show() {
     const auto stored = fileName ? ReadTeam(*fileName, services_.documents) : std::nullopt;
     team_ = stored.value_or(TeamRecord{});
     cameFromFile_ = stored.has_value();
+    if (fileName && !stored && services_.documents.Holds(*fileName)) {
+        services_.alerts.Tell(UnreadableFileNotice(*fileName, "this is a new team",
+                                                   fmt::format("Saved under its name, it is kept as {}.",
+                                                               DamagedName(*fileName, services_.documents))));
+    }
     open_.reset();
 
     QStringList texts{"Add New Player ..."};

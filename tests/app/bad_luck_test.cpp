@@ -200,6 +200,8 @@ protected:
 TEST_F(DamagedFileTest, AGameIsRefusedAndATeamReplacedByTheDefaultAndBothStayAsTheyAre) {
     for (const char* name : {"qorv.cfg", "Visitor at Owls.gam", "Owls.tem"}) Damage(name);
     ASSERT_TRUE(Play(R"(
+        see The file qorv.cfg could not be read, so the options are the defaults...
+        press Ok
         press Games
         wait 1
         press Visitor at Owls...
@@ -208,6 +210,8 @@ TEST_F(DamagedFileTest, AGameIsRefusedAndATeamReplacedByTheDefaultAndBothStayAsT
         press Teams
         wait 1
         press Owls...
+        see The file Owls.tem could not be read, so this is a new team...
+        press Ok
         see This team has no players yet.
         back
         back
@@ -217,6 +221,8 @@ TEST_F(DamagedFileTest, AGameIsRefusedAndATeamReplacedByTheDefaultAndBothStayAsT
         press Owls...
         press Start
         press Start
+        see The file Owls.tem could not be read, so the team Home plays instead.  It stays as it is.
+        press Ok
         see Tap Screen to Set Fielders
         suspend)"));
     EXPECT_TRUE(IsAsItWas("Visitor at Owls.gam"));
@@ -231,8 +237,22 @@ TEST_F(DamagedFileTest, OneWhosePlaceIsNeededIsSetAside) {
     EXPECT_THAT(App().Parts().settings.gServers, IsEmpty());
     for (const std::string& name : names) EXPECT_TRUE(IsAsItWas(name)) << name;
 
-    ASSERT_TRUE(
-        Play("press Teams\nwait 1\npress Owls...\nfill Team Name: = Owls\npress Save\nsuspend\nsuspend"));
+    // Each is told of where it is first found, with the name that it is kept under.
+    ASSERT_TRUE(Play(R"(
+        see The file qorv.cfg could not be read, so the options are the defaults.  It is kept as qorv.cfg.damaged when the settings are next saved.
+        press Ok
+        see The file server.cfg could not be read, so there are no FTP servers.  It is kept as server.cfg.damaged when the settings are next saved.
+        press Ok
+        press Teams
+        wait 1
+        press Owls...
+        see The file Owls.tem could not be read, so this is a new team.  Saved under its name, it is kept as Owls.tem.damaged.
+        press Ok
+        fill Team Name: = Owls
+        press Save
+        suspend
+        suspend)"));
+
     for (const std::string& name : names) {
         EXPECT_TRUE(IsAsItWas(name + ".damaged")) << name;
         EXPECT_TRUE(documents.Holds(name) && !IsAsItWas(name)) << name;
