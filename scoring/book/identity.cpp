@@ -142,10 +142,12 @@ void ReplaceSwapFielders(GameRecord& game, LineupEntry a, LineupEntry b, bool wi
         ForEachFielder(atBat, swap);
     });
     if (!withBattingOrder) return;
+    // The turns change hands; one who had already left a turn with two strikes stays the one who left it.
     ForEachAtBat(game, side, MomentOnShow(game), lastInning, [&](AtBatRecord& atBat) {
-        ForBatterAndRunner(atBat, [&](LineupEntry& turn) {
-            if (const LineupEntry* partner = partnerOf(turn)) GiveTurnTo(turn, *partner);
-        });
+        for (std::optional<LineupEntry>* turn : {&atBat.Batter, &atBat.Runner}) {
+            if (!*turn) continue;
+            if (const LineupEntry* partner = partnerOf(**turn)) GiveTurnTo(**turn, *partner);
+        }
     });
 }
 

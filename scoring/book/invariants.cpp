@@ -23,11 +23,15 @@ bool HasTracesOfPlay(const AtBatRecord& atBat) {
            !atBat.BasePathErrors.empty() || !atBat.BasePathsAdvance.empty();
 }
 
-// The one who left with two strikes held the batting slot that his substitute bats in.
-bool TookOverTheTurn(const AtBatRecord& atBat, const HalfInningRecord& half) {
+// The one who left with two strikes held, at some time of the game, the batting slot that his substitute bats
+// in. Changes made after Prev reach at-bats of later halves whose lineups need not hold him in that slot.
+bool TookOverTheTurn(const GameRecord& game, bool topHalf, const AtBatRecord& atBat) {
     if (!atBat.Batter || atBat.ReplacedBatter->BattingOrder != atBat.Batter->BattingOrder) return false;
-    return std::ranges::any_of(half.Batters, [&](const LineupEntry& entry) {
+    const auto heldTheSlot = [&](const LineupEntry& entry) {
         return entry.BattingOrder == atBat.Batter->BattingOrder && PlayersEqual(entry, *atBat.ReplacedBatter);
+    };
+    return std::ranges::any_of(game.Innings, [&](const InningRecord& inning) {
+        return std::ranges::any_of(HalfOf(inning, topHalf).Batters, heldTheSlot);
     });
 }
 
@@ -108,7 +112,7 @@ std::string_view FaultOfPlayers(const GameRecord& game, const AtBatRecord& atBat
     const HalfInningRecord& half = inGame.record;
     if (!atBat.Batter && index < Count(half.AtBats))
         return "an at-bat in the middle of the half has no batter";
-    if (atBat.ReplacedBatter && !TookOverTheTurn(atBat, half))
+    if (atBat.ReplacedBatter && !TookOverTheTurn(game, inGame.topHalf, atBat))
         return "a batter left with two strikes for nobody";
     for (int slot = 1; slot <= FilledSlots(atBat); ++slot) {
         const FielderRef& pitcher = *Nth(atBat.Pitchers, slot).Pitcher;
@@ -241,8 +245,8 @@ void MendPitchers(GameRecord& game, AtBatRecord& atBat) {
 
 // What a damaged file says of who left with two strikes, or of an out before another at-bat's play, where
 // it cannot be so, is dropped.
-void MendMarks(AtBatRecord& atBat, int index, const HalfInningRecord& half) {
-    if (atBat.ReplacedBatter && !TookOverTheTurn(atBat, half)) atBat.ReplacedBatter.reset();
+void MendMarks(const GameRecord& game, AtBatRecord& atBat, int index) {
+    if (atBat.ReplacedBatter && !TookOverTheTurn(game, game.TopHalf, atBat)) atBat.ReplacedBatter.reset();
     for (ActionRecord& action : atBat.Actions) {
         if (action.BeforePlay == true && !IsOutBeforeAnotherPlay(action, index)) action.BeforePlay.reset();
     }
@@ -282,7 +286,7 @@ LeagueOptions WidenedToFit(LeagueOptions rules, const GameRecord& game) {
 std::optional<GameRecord> MendedGame(GameRecord game, const LeagueOptions& rules) {
     ForEachAtBatOnShow(game, [&game](AtBatRecord& atBat) {
         MendPitchers(game, atBat);
-        MendMarks(atBat, game.DisplayAtBatIndex, getCurrentHalfInning(game));
+        MendMarks(game, atBat, game.DisplayAtBatIndex);
     });
     GameRecord takenUp = game;
     ResumeGame(takenUp);

@@ -68,6 +68,8 @@ void PlaceBatterBeforeLeadoffMan(GameRecord& game) {
     const LineupEntry* placed = FindBatterFromLineUp(game, before);
     if (placed == nullptr) return;
     atBat.Batter = atBat.Runner = *placed;
+    // Whoever was replaced in the leadoff man's turn left it, not the placed runner's.
+    atBat.ReplacedBatter.reset();
     game.SelectedBattingSlot = before;
 }
 

@@ -202,6 +202,12 @@ TEST(Innings, TheTieBreakerRulePlacesTheBatterBeforeTheLeadoffMan) {
                     {kThreeInnings + placed + "up; side out; delete; Yes; up; side out", "T5.1 slot 4 V4"},
                     {kThreeInnings + placed + "undo", "T4.1 slot 1 V1"},
                 });
+    // With one strike to an out, a substitute who comes in before the first pitch already replaces a batter
+    // who left with two strikes; the placed runner bats in neither's turn.
+    ExpectCases(Half,
+                {{"side out; side out; batter; Substitute Batter; V10; " + placed + "up",
+                  "V3 TieBreakerRule@2 | V10"}},
+                {.StrikesPerOut = 1});
 }
 
 TEST(Deletion, TakesBackTheChangesMadeDuringTheHalfAndNoOthers) {
