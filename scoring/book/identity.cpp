@@ -107,9 +107,12 @@ void ReplaceFielder(GameRecord& game, PlayerId old, LineupEntry substitute, int 
         // What the one who leaves did in the at-bat on show stays his; a new pitcher has a slot of his own.
         // Only a position that nobody held hands its plays on.
         if (&atBat == &getCurrentAtBat(game) && FielderPresent(old)) return;
-        ForEachPitcher(atBat, [&](FielderRef& pitcher) {
-            if (PlayersEqual(pitcher, old)) pitcher = {{substitute.Name, substitute.UniformNumber}};
-        });
+        // One who also pitches keeps his pitches when another of his positions is taken over.
+        if (substitute.Position == POSITION::Pitcher) {
+            ForEachPitcher(atBat, [&](FielderRef& pitcher) {
+                if (PlayersEqual(pitcher, old)) pitcher = {{substitute.Name, substitute.UniformNumber}};
+            });
+        }
         ForEachFielder(atBat, Renaming(old, substitute));
     });
     ForEachAtBat(game, side, from, Count(game.Innings), [&](AtBatRecord& atBat) {
