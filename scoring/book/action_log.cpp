@@ -115,13 +115,15 @@ void ForEachPitchingSlotOf(auto& half, int atBatIndex, auto visit) {
     }
 }
 
-// Without the runner whom the tie-breaker rule placed, the half's first turn is the leadoff man's again.
+// Without the runner whom the tie-breaker rule placed, the half's first turn is the leadoff man's again. The
+// turns that followed, in which nothing has happened yet, are given anew from there.
 void GiveFirstTurnBack(GameRecord& game, int atBatIndex) {
-    AtBatRecord& atBat = getAtBat(game, atBatIndex);
-    if (atBatIndex != 1 || atBatIndex != game.DisplayAtBatIndex || !ShowsLastAtBatOfHalf(game) ||
-        !atBat.Actions.empty()) {
+    const std::vector<AtBatRecord>& atBats = getCurrentHalfInning(game).AtBats;
+    const auto untouched = [](const AtBatRecord& atBat) { return atBat.Actions.empty(); };
+    if (atBatIndex != 1 || atBatIndex != game.DisplayAtBatIndex || !std::ranges::all_of(atBats, untouched))
         return;
-    }
+    DropEmptyAtBats(game);
+    AtBatRecord& atBat = getAtBat(game, atBatIndex);
     const std::optional<LineupEntry> placed = atBat.Batter;
     atBat.Batter.reset();
     atBat.Runner.reset();

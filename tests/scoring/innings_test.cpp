@@ -194,6 +194,7 @@ TEST(Innings, TheTieBreakerRulePlacesTheBatterBeforeTheLeadoffMan) {
                      "V9 TieBreakerRule@2 | V1"},
                     {kThreeInnings + placed + "undo", "V1"},
                     {kThreeInnings + placed + "reopen; undo", "V1"},
+                    {kThreeInnings + placed + "up; prev; undo; single; up", "V1 Single@1 hit | V2"},
                     {kThreeInnings + "ball; " + placed, "V1 1-0 TieBreakerRule@2"},
                 });
     ExpectCases(Display,
@@ -201,6 +202,7 @@ TEST(Innings, TheTieBreakerRulePlacesTheBatterBeforeTheLeadoffMan) {
                     {kThreeInnings + placed + "up; side out; side out", "T5.1 slot 4 V4"},
                     {kThreeInnings + placed + "up; side out; delete; Yes; up; side out", "T5.1 slot 4 V4"},
                     {kThreeInnings + placed + "undo", "T4.1 slot 1 V1"},
+                    {kThreeInnings + placed + "up; prev; undo", "T4.1 slot 1 V1"},
                 });
     // With one strike to an out, a substitute who comes in before the first pitch already replaces a batter
     // who left with two strikes; the placed runner bats in neither's turn.
