@@ -122,6 +122,9 @@ std::string_view FaultOfPlayers(const GameRecord& game, const AtBatRecord& atBat
             return "the placeholder pitches while a pitcher is named";
         }
     }
+    const FielderRef& charged = atBat.ResponsiblePitcher;
+    if (FielderPresent(charged) && !IsInFieldingTeamsLineups(game, inGame.topHalf, charged))
+        return "the pitcher charged with the batter is in no lineup";
     return {};
 }
 
