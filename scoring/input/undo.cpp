@@ -51,7 +51,8 @@ void onUndo(ScoringState& state) {
 }
 
 void UndoLastEvent(ScoringState& state) {
-    if (CanUndoEndOfLineup(state.currentGame)) return OfferUndoEndOfLineup(state);
+    // A runner's play that is being entered in the at-bat after the end follows it too.
+    if (CanUndoEndOfLineup(state.currentGame) && !PlayIsOpen(state)) return OfferUndoEndOfLineup(state);
     const std::optional<ACTIONS> undone = undoAction(state.currentGame, state.currentGame.DisplayAtBatIndex);
     // The prompt for the fielders or the batter asks about no play, and stands.
     if (!undone || IsSettingUp(state.gameMode)) return;

@@ -163,6 +163,7 @@ TEST(Innings, PitchesAreTakenWhileTheFieldersAreBeingSet) {
 
 TEST(Innings, TheEndOfALineupIsUndoneOnlyWhileNothingFollowsIt) {
     const std::string closed = "K; up; K; next; End Of Lineup; ";
+    const std::string onFirst = "K; up; walk; next; End Of Lineup; ";
     ExpectCases(
         Display,
         {
@@ -176,6 +177,10 @@ TEST(Innings, TheEndOfALineupIsUndoneOnlyWhileNothingFollowsIt) {
             {kNoFieldersYet + "field; fielders done; batter; H1; K; next; End Of Lineup; reopen; hold undo; "
                               "Undo Last Event for this AtBat; Yes; field; V1; fielders done; next",
              "B1.2 slot 2 nobody" + Asking(SetBatter) + " roster"},
+            // So does a runner's play in the new at-bat, while it is being entered: no question comes.
+            {onFirst + "runner 1; Other Advance; ErrorRunner; undo; SS; Bobble", "T1.3 slot 1 V1"},
+            {onFirst + "runner 1; CaughtStealing; hold undo; Undo Last Event for this AtBat; C; SS; done",
+             "T1.3 slot 1 V1"},
         });
 }
 
