@@ -36,7 +36,7 @@ double TimeToViews(const ScoringState& state, const auto& handler) {
     const auto start = std::chrono::steady_clock::now();
     handler();
     benchmark::DoNotOptimize(DrawCurrentAtBat(state));
-    benchmark::DoNotOptimize(DrawSmallAtBats(state.currentGame, HistoryOf::HalfInning));
+    benchmark::DoNotOptimize(DrawSmallAtBats(state.currentGame, HistoryOf::HalfInning, state.services.rules));
     benchmark::DoNotOptimize(DrawScoreBoard(state));
     benchmark::DoNotOptimize(ShowMessage(state));
     benchmark::DoNotOptimize(DrawRoster(state));

@@ -6,6 +6,7 @@
 
 #include "core/baseball.h"
 #include "core/notation.h"
+#include "core/statistics/charges.h"
 
 namespace tallyvane {
 namespace {
@@ -54,13 +55,14 @@ void MarkOut(AtBatMarks& marks, const AtBatRecord& atBat) {
 
 }  // namespace
 
-AtBatMarks MarksOf(const AtBatRecord& atBat) {
+AtBatMarks MarksOf(const HalfInningRecord& half, int n, const LeagueOptions& rules) {
+    const AtBatRecord& atBat = Nth(half.AtBats, n);
     AtBatMarks marks;
     MarkCount(marks, atBat);
     MarkBases(marks, atBat);
     if (atBat.Out) MarkOut(marks, atBat);
-    if (atBat.RBIs > 0) marks.rbis = fmt::format("RBIs: {}", atBat.RBIs);
-    if (atBat.Score) marks.earnedRun = atBat.EarnedRun ? "ER" : "UE";
+    if (RunsBattedIn(atBat) > 0) marks.rbis = fmt::format("RBIs: {}", RunsBattedIn(atBat));
+    if (atBat.Score) marks.earnedRun = CountsAsEarned(half, n, rules) ? "ER" : "UE";
     marks.hitTo = atBat.HitTo;
     return marks;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_record.h"
+#include "core/league_options.h"
 
 namespace tallyvane {
 
@@ -41,6 +42,7 @@ struct AtBatMarks {
     bool operator==(const AtBatMarks&) const = default;
 };
 
-AtBatMarks MarksOf(const AtBatRecord& atBat);
+// The marks of the half's n-th at-bat.
+AtBatMarks MarksOf(const HalfInningRecord& half, int n, const LeagueOptions& rules);
 
 }  // namespace tallyvane

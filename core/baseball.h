@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <span>
 #include <type_traits>
 
 #include "core/game_record.h"
@@ -178,5 +179,68 @@ constexpr int PlayersPutOut(PLAYER_OUT kind) {
     if (kind == PLAYER_OUT::TriplePlay) return 3;
     return IsDoublePlay(kind) || kind == PLAYER_OUT::CaughtStealingDoublePlay ? 2 : 1;
 }
+
+// The base that the runner held just before the n-th action of his at-bat; 0 while he was still at the plate.
+inline int BaseBefore(const AtBatRecord& atBat, int n) {
+    const BATTER_ON_BASE way = atBat.OnBaseType;
+    const int baseReached = IsPlacedRunner(atBat) ? 2 : std::max(BasesOfHit(way), 1);
+    int base = 0;
+    for (int earlier = 1; earlier < n && base < kHomePlate; ++earlier) {
+        const ACTIONS action = Nth(atBat.Actions, earlier).Action;
+        if (action == ACTIONS::anOnBase) base += baseReached;
+        if (action == ACTIONS::anAdvance) ++base;
+    }
+    return base;
+}
+
+// Earned runs and runs batted in
+
+// The advances after which the scorer names a fielder for the error.
+constexpr bool IsAdvanceOnError(RUNNER_ADVANCE kind) {
+    using enum RUNNER_ADVANCE;
+    return kind == ErrorRunner || kind == AssistWithErrorRunner || kind == CaughtStealingWithError;
+}
+
+constexpr bool ReachedOnError(BATTER_ON_BASE kind) {
+    using enum BATTER_ON_BASE;
+    return IsOneOf(kind, Error, AssistWithError, SacrificeWithError, SacHitError, SacFlyError,
+                   DroppedThirdStrikeError);
+}
+
+// An advance that the runner owes to the defence rather than to his side.
+constexpr bool MakesRunUnearned(std::optional<RUNNER_ADVANCE> kind) {
+    using enum RUNNER_ADVANCE;
+    return kind && (IsAdvanceOnError(*kind) || IsOneOf(*kind, PassedBall, PreviousError, PreviousPassedBall));
+}
+
+// Whether the runner owes neither his base nor any advance to a misplay, leaving aside the legs from the
+// given bases. This is the judgement on his run alone, which the scorer may overrule.
+inline bool OwesNothingToMisplay(const AtBatRecord& atBat, std::span<const int> excusedLegs = {}) {
+    using enum BATTER_ON_BASE;
+    const auto isCharged = [](const FielderRef& fielder) { return fielder.Position != POSITION::Bench; };
+    if (ReachedOnError(atBat.OnBaseType) ||
+        IsOneOf(atBat.OnBaseType, Interference, DroppedThirdStrikePassedBall) ||
+        std::ranges::any_of(atBat.BasePathErrors, isCharged)) {
+        return false;
+    }
+    for (int leg = 1; leg <= Count(atBat.BasePathsAdvance); ++leg) {
+        if (MakesRunUnearned(Nth(atBat.BasePathsAdvance, leg)) &&
+            std::ranges::find(excusedLegs, leg) == excusedLegs.end())
+            return false;
+    }
+    return true;
+}
+
+// No run is batted in on a ground ball that the fielders turn into a double play, whichever way round they
+// made it, even when the batter was safe.
+inline bool IsGroundBallDoublePlay(const AtBatRecord& atBat) {
+    using enum PLAYER_OUT;
+    return IsOneOf(atBat.OutType, GroundedIntoDoublePlay, NonForceGDP) ||
+           atBat.OnBaseType == BATTER_ON_BASE::FieldersChoiceDoublePlay;
+}
+
+// The runs that the batter is credited with having batted in. Whatever count the scorer has given a
+// ground-ball double play, it bats in none.
+inline int RunsBattedIn(const AtBatRecord& atBat) { return IsGroundBallDoublePlay(atBat) ? 0 : atBat.RBIs; }
 
 }  // namespace tallyvane

@@ -152,7 +152,7 @@ std::string OnBasePhrase(const AtBatRecord& atBat) {
 
     constexpr std::array<std::string_view, 4> kByRBIs{" hit solo {}home run", " hit 2-run {}home run",
                                                       " hit 3-run {}home run", " hit {}grand slam"};
-    return fmt::format(fmt::runtime(NthOrEmpty(kByRBIs, atBat.RBIs)),
+    return fmt::format(fmt::runtime(NthOrEmpty(kByRBIs, RunsBattedIn(atBat))),
                        atBat.OnBaseType == BATTER_ON_BASE::InsideParkHomeRun ? "inside park " : "");
 }
 
@@ -222,7 +222,7 @@ std::string AtBat2String(const AtBatRecord& atBat) {
     }
     sentence += LastAdvancePhrase(atBat);
     if (atBat.Out) sentence += PhraseWithBase(WordingOf(atBat.OutType).phrase, atBat.HighestSafeBase + 1);
-    if (atBat.RBIs > 0) sentence += fmt::format(", {} RBI", atBat.RBIs);
+    if (RunsBattedIn(atBat) > 0) sentence += fmt::format(", {} RBI", RunsBattedIn(atBat));
     return sentence + ".";
 }
 

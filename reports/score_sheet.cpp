@@ -26,12 +26,12 @@ constexpr double kFooterBelowSections = 25;
 constexpr double kHeadingGap = 14;  // between a line of the heading and a text beside it
 constexpr std::string_view kCredit = "This page was created using Velloran Tallyvane, ";
 
-SheetEdges WriteSections(SvgDocument& svg, const GameRecord& game, Side side) {
+SheetEdges WriteSections(SvgDocument& svg, const GameRecord& game, Side side, const LeagueOptions& rules) {
     SheetEdges edges;
     if (game.Innings.empty()) return edges;
     const bool homeHasBatted = !game.Innings.front().Bottom.Batters.empty();
-    if (side != Side::VISITOR && homeHasBatted) edges = WriteSection(svg, game, Side::HOME, edges);
-    if (side != Side::HOME) edges = WriteSection(svg, game, Side::VISITOR, edges);
+    if (side != Side::VISITOR && homeHasBatted) edges = WriteSection(svg, game, Side::HOME, rules, edges);
+    if (side != Side::HOME) edges = WriteSection(svg, game, Side::VISITOR, rules, edges);
     return edges;
 }
 
@@ -82,7 +82,7 @@ std::string ScoreSheetSvg(GameRecord& game, Side side, const LeagueOptions& rule
                           std::string_view makerSiteURL) {
     ComputeRHELOB(game, rules);
     SvgDocument svg(CellDefinitions());
-    const SheetEdges edges = WriteSections(svg, game, side);
+    const SheetEdges edges = WriteSections(svg, game, side, rules);
 
     const std::string title = Matchup(game);
     const std::string date = DateLine(game);

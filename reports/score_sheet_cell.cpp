@@ -83,8 +83,9 @@ class Cell {
 public:
     Cell(SvgDocument& svg, SvgPoint origin) : svg_(svg), origin_(origin) {}
 
-    void Draw(const AtBatRecord& atBat) {
-        const AtBatMarks marks = MarksOf(atBat);
+    void Draw(const HalfInningRecord& half, int n, const LeagueOptions& rules) {
+        const AtBatRecord& atBat = Nth(half.AtBats, n);
+        const AtBatMarks marks = MarksOf(half, n, rules);
         if (atBat.HighestSafeBase == kHomePlate) svg_.Use("Run", origin_);
         for (int base = 0; base < marks.basesRun; ++base) Line(kBasePaths.at(base).line, 3);
         Text(marks.largeCode, {52, 18.83}, 14);
@@ -149,8 +150,9 @@ std::string CellDefinitions() {
     return fmt::format(kDefinitions, fmt::arg("outline", kOutline), fmt::arg("letterK", kLetterK));
 }
 
-void WriteSVGAtBat(SvgDocument& svg, const AtBatRecord& atBat, SvgPoint origin) {
-    Cell(svg, origin).Draw(atBat);
+void WriteSVGAtBat(SvgDocument& svg, const HalfInningRecord& half, int n, const LeagueOptions& rules,
+                   SvgPoint origin) {
+    Cell(svg, origin).Draw(half, n, rules);
 }
 
 }  // namespace tallyvane

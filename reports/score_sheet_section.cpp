@@ -68,10 +68,11 @@ double ExtraHeightOf(const SlotList& rows) {
 
 class Section {
 public:
-    Section(SvgDocument& svg, const GameRecord& game, Side side, SheetEdges edges)
+    Section(SvgDocument& svg, const GameRecord& game, Side side, const LeagueOptions& rules, SheetEdges edges)
         : svg_(svg),
           game_(game),
           side_(side),
+          rules_(rules),
           slots_(SlotLists(game, side)),
           top_(edges.bottom + kSectionGap),
           edges_(edges) {}
@@ -145,7 +146,8 @@ private:
 
         InningHeader header{.left = columnX_ + kCellWidth};
         std::optional<int> leadOffSlot;
-        for (const AtBatRecord& atBat : half.AtBats) {
+        for (int n = 1; n <= Count(half.AtBats); ++n) {
+            const AtBatRecord& atBat = Nth(half.AtBats, n);
             const int slot = SlotOf(atBat);
             const bool yetToBegin =
                 inning == Count(game_.Innings) && atBat.Actions.empty() && &atBat != &half.AtBats.front();
@@ -153,7 +155,7 @@ private:
             if (!leadOffSlot) leadOffSlot = slot;
             if (slot == leadOffSlot) BeginColumn(header);
             lastCell_ = {columnX_, CellY(slot)};
-            WriteSVGAtBat(svg_, atBat, *lastCell_);
+            WriteSVGAtBat(svg_, half, n, rules_, *lastCell_);
             edges_.bottom = std::max(edges_.bottom, CellY(slot) + kCellHeight - kCellRise);
         }
         // Even without a batter the inning needs room for its title and totals.
@@ -227,6 +229,7 @@ private:
     SvgDocument& svg_;
     const GameRecord& game_;
     Side side_;
+    const LeagueOptions& rules_;
     std::vector<SlotList> slots_;
     double top_;
     SheetEdges edges_;
@@ -236,8 +239,9 @@ private:
 
 }  // namespace
 
-SheetEdges WriteSection(SvgDocument& svg, const GameRecord& game, Side side, SheetEdges edges) {
-    return Section(svg, game, side, edges).Write();
+SheetEdges WriteSection(SvgDocument& svg, const GameRecord& game, Side side, const LeagueOptions& rules,
+                        SheetEdges edges) {
+    return Section(svg, game, side, rules, edges).Write();
 }
 
 }  // namespace tallyvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_record.h"
+#include "core/league_options.h"
 #include "reports/svg_document.h"
 
 namespace tallyvane {
@@ -14,6 +15,7 @@ struct SheetEdges {
 };
 
 // Writes one team's part of the score sheet below what is there: its lineup, at-bats and totals.
-SheetEdges WriteSection(SvgDocument& svg, const GameRecord& game, Side side, SheetEdges edges);
+SheetEdges WriteSection(SvgDocument& svg, const GameRecord& game, Side side, const LeagueOptions& rules,
+                        SheetEdges edges);
 
 }  // namespace tallyvane

@@ -107,7 +107,7 @@ void CountBatter(Player& batter, const AtBatRecord& atBat) {
         ++(looking ? batter.StrikeOutsLooking : batter.StrikeOutsSwinging);
     }
     // A file may hold any number here.
-    batter.RBIs += std::clamp(atBat.RBIs, 0, std::numeric_limits<int>::max() - batter.RBIs);
+    batter.RBIs += std::clamp(RunsBattedIn(atBat), 0, std::numeric_limits<int>::max() - batter.RBIs);
 }
 
 void CountStealAttempt(Player& runner, const CounterPerBase<Player>& outcome, int fromBase) {

@@ -5,6 +5,7 @@
 #include "core/baseball.h"
 #include "core/pitches.h"
 #include "core/statistics/counting.h"
+#include "core/statistics/lineup_queries.h"
 
 namespace tallyvane {
 namespace {
@@ -73,6 +74,88 @@ int AtBatOfRun(const AtBatRecord& atBat, int n) {
         if (action.Action == ACTIONS::anAdvance) when = std::max(n, action.AtBatIndex);
     }
     return when;
+}
+
+// A muffed foul fly let the batter bat on.
+bool FoulFlyWasMuffed(const AtBatRecord& atBat) {
+    if (!atBat.OtherErrorType) return false;
+    return std::ranges::find(*atBat.OtherErrorType, ERROR_TYPE::PopFoulError) != atBat.OtherErrorType->end();
+}
+
+// The batter would have been put out but for a misplay: he reached on an error, a passed third strike or
+// interference, or a muffed foul fly let him bat on. A third strike that got by on a wild pitch is the
+// pitcher's doing.
+bool MisplaySavedBatter(const AtBatRecord& atBat) {
+    using enum BATTER_ON_BASE;
+    return ReachedOnError(atBat.OnBaseType) ||
+           IsOneOf(atBat.OnBaseType, Interference, DroppedThirdStrikePassedBall) || FoulFlyWasMuffed(atBat);
+}
+
+// Whether the runner of the n-th at-bat was put out before the play of the given at-bat: on an earlier one,
+// or while its batter was still up.
+bool PutOutBefore(const AtBatRecord& atBat, int n, int play) {
+    if (!atBat.Out) return false;
+    const int when = AtBatOfOut(atBat, n);
+    if (when < play) return true;
+    if (when > play || when == n) return false;
+    const auto out = std::ranges::find(atBat.Actions, ACTIONS::anOut, &ActionRecord::Action);
+    return out != atBat.Actions.end() && out->BeforePlay == true;
+}
+
+// The outs that the half would have had before the play of the given at-bat, had no fielder erred: those
+// made, and one for each batter whom a misplay kept alive from the given first chance on.
+int OutsWithoutErrors(const HalfInningRecord& half, int play, int firstChance) {
+    int outs = 0;
+    for (int index = 1; index <= Count(half.AtBats); ++index) {
+        const AtBatRecord& atBat = Nth(half.AtBats, index);
+        const bool chance = index >= firstChance && index < play && MisplaySavedBatter(atBat);
+        if (PutOutBefore(atBat, index, play) || chance) ++outs;
+    }
+    return outs;
+}
+
+// The first of the half's at-bats in which the pitcher pitched; the first at-bat for one whom none names.
+int FirstAtBatPitched(const HalfInningRecord& half, const FielderRef* pitcher) {
+    for (int index = 1; pitcher != nullptr && index <= Count(half.AtBats); ++index) {
+        const AtBatRecord& atBat = Nth(half.AtBats, index);
+        for (int slot = 1; slot <= FilledSlots(atBat); ++slot) {
+            if (PlayersEqual(*Nth(atBat.Pitchers, slot).Pitcher, *pitcher)) return index;
+        }
+    }
+    return 1;
+}
+
+constexpr bool IsSacrificeWithError(BATTER_ON_BASE kind) {
+    using enum BATTER_ON_BASE;
+    return IsOneOf(kind, SacrificeWithError, SacHitError, SacFlyError);
+}
+
+// The legs of the runner's way that he ran on the error of a botched sacrifice, which would have moved him
+// one base without it: the first that he ran on each such play.
+std::vector<int> LegsOfSacrifices(const HalfInningRecord& half, const AtBatRecord& runner) {
+    std::vector<int> legs;
+    std::optional<int> lastSacrifice;
+    for (int n = 1; n <= Count(runner.Actions); ++n) {
+        const int play = Nth(runner.Actions, n).AtBatIndex;
+        if (Nth(runner.Actions, n).Action != ACTIONS::anAdvance || play == lastSacrifice) continue;
+        const AtBatRecord* atBat = FindNth(half.AtBats, play);
+        if (atBat == nullptr || !IsSacrificeWithError(atBat->OnBaseType)) continue;
+        lastSacrifice = play;
+        const int leg = BaseBefore(runner, n);
+        if (NthOrEmpty(runner.BasePathsAdvance, leg) == RUNNER_ADVANCE::PreviousError) legs.push_back(leg);
+    }
+    return legs;
+}
+
+bool IsEarned(const HalfInningRecord& half, int n, const FielderRef* charged, const LeagueOptions& rules) {
+    const AtBatRecord& runner = Nth(half.AtBats, n);
+    // Nobody had to put out a runner placed on base, nor a batter whom a muffed foul fly let bat on.
+    if (!runner.Score || IsPlacedRunner(runner) || FoulFlyWasMuffed(runner)) return false;
+    const std::vector<int> sacrifices = LegsOfSacrifices(half, runner);
+    const bool movedBySacrifice = !OwesNothingToMisplay(runner) && OwesNothingToMisplay(runner, sacrifices);
+    if (!runner.EarnedRun && !movedBySacrifice) return false;
+    const int play = AtBatOfRun(runner, n);
+    return OutsWithoutErrors(half, play, FirstAtBatPitched(half, charged)) < rules.OutsPerInning;
 }
 
 struct ChargedRunner {
@@ -188,8 +271,13 @@ void ChargeRuns(TeamGameStats& stats, const HalfInningRecord& half, const League
         if (Nth(charged, n) == nullptr) continue;
         PitcherStatsRecord& pitcher = stats.Pitcher(*Nth(charged, n));
         ++pitcher.RunsAllowed;
-        if (Nth(half.AtBats, n).EarnedRun) ++pitcher.EarnedRuns;
+        if (IsEarned(half, n, Nth(charged, n), rules)) ++pitcher.EarnedRuns;
     }
+}
+
+bool CountsAsEarned(const HalfInningRecord& half, int n, const LeagueOptions& rules) {
+    const std::vector<const FielderRef*> charged = PitchersChargedWithRuns(half, rules);
+    return IsEarned(half, n, Nth(charged, n), rules);
 }
 
 }  // namespace tallyvane

@@ -26,4 +26,11 @@ const FielderRef* PitcherChargedWithBatter(const AtBatRecord& atBat, const Leagu
 std::vector<const FielderRef*> PitchersChargedWithRuns(const HalfInningRecord& half,
                                                        const LeagueOptions& rules);
 
+// Whether the run of the n-th at-bat's runner is earned for the pitcher charged with it. The scorer's mark
+// decides, except where a rule does: the run of a runner placed on base, or of a batter whom a muffed foul
+// fly let bat on, is unearned; so is one scored after the half, rebuilt without its errors, would have ended,
+// where the errors that came before a reliever took the mound do not help him. A runner whom a botched
+// sacrifice moved on has earned the base that the sacrifice would have given him.
+bool CountsAsEarned(const HalfInningRecord& half, int n, const LeagueOptions& rules);
+
 }  // namespace tallyvane

@@ -10,19 +10,6 @@ constexpr CounterPerBase<PickOffCounts> kPickOffs{
 constexpr CounterPerBase<PickOffCounts> kPickOffThrows{
     &PickOffCounts::PickOffAttsFirst, &PickOffCounts::PickOffAttsSecond, &PickOffCounts::PickOffAttsThird};
 
-// The base that the runner held just before the n-th action; 0 while he was still at the plate.
-int BaseBefore(const AtBatRecord& atBat, int n) {
-    const BATTER_ON_BASE way = atBat.OnBaseType;
-    const int baseReached = way == BATTER_ON_BASE::TieBreakerRule ? 2 : std::max(BasesOfHit(way), 1);
-    int base = 0;
-    for (int earlier = 1; earlier < n && base < kHomePlate; ++earlier) {
-        const ACTIONS action = Nth(atBat.Actions, earlier).Action;
-        if (action == ACTIONS::anOnBase) base += baseReached;
-        if (action == ACTIONS::anAdvance) ++base;
-    }
-    return base;
-}
-
 void CountAdvance(TeamGameStats& stats, const AtBatRecord& atBat, int fromBase, const Battery& battery) {
     // A runner who was sent back keeps the advance in his log, but it did not happen.
     if (!atBat.OnBase || fromBase >= atBat.HighestSafeBase) return;

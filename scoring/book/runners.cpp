@@ -9,17 +9,6 @@ namespace {
 
 constexpr int kLegs = kHomePlate - 1;
 
-bool ReachedOnError(BATTER_ON_BASE kind) {
-    using enum BATTER_ON_BASE;
-    return IsOneOf(kind, Error, AssistWithError, SacrificeWithError, SacHitError, SacFlyError,
-                   DroppedThirdStrikeError);
-}
-
-bool MakesRunUnearned(std::optional<RUNNER_ADVANCE> kind) {
-    using enum RUNNER_ADVANCE;
-    return kind && (IsAdvanceOnError(*kind) || IsOneOf(*kind, PassedBall, PreviousError, PreviousPassedBall));
-}
-
 void RunOneLeg(const GameRecord& game, AtBatRecord& runner, RUNNER_ADVANCE kind) {
     GrowToNth(runner.BasePathsAdvance, runner.HighestSafeBase) = kind;
     ++runner.HighestSafeBase;
@@ -94,7 +83,8 @@ void SendRunner(GameRecord& game, int runner, int base, RUNNER_ADVANCE kind) {
     AtBatRecord& atBat = getAtBat(game, runner);
     while (atBat.HighestSafeBase < base) RunOneLeg(game, atBat, kind);
     atBat.HighestSafeBase = base;
-    if (base == kHomePlate) ++getCurrentAtBat(game).RBIs;
+    AtBatRecord& onShow = getCurrentAtBat(game);
+    if (base == kHomePlate && !IsGroundBallDoublePlay(onShow)) ++onShow.RBIs;
 }
 
 void AdvanceRunner(GameRecord& game, int runner, RUNNER_ADVANCE kind) {
@@ -118,14 +108,7 @@ void RecordPickoffAttempt(GameRecord& game, int runner, ACTIONS throwToFirst) {
     saveAction(game, atBat, static_cast<ACTIONS>(NumberOf(throwToFirst) + atBat.HighestSafeBase - 1));
 }
 
-void SetEarnedRun(AtBatRecord& atBat) {
-    using enum BATTER_ON_BASE;
-    const auto isCharged = [](const FielderRef& fielder) { return fielder.Position != POSITION::Bench; };
-    atBat.EarnedRun = !ReachedOnError(atBat.OnBaseType) &&
-                      !IsOneOf(atBat.OnBaseType, Interference, DroppedThirdStrikePassedBall) &&
-                      std::ranges::none_of(atBat.BasePathErrors, isCharged) &&
-                      std::ranges::none_of(atBat.BasePathsAdvance, MakesRunUnearned);
-}
+void SetEarnedRun(AtBatRecord& atBat) { atBat.EarnedRun = OwesNothingToMisplay(atBat); }
 
 void ScoreRun(AtBatRecord& atBat) {
     atBat.Score = true;

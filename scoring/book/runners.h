@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/baseball.h"
 #include "core/game_record.h"
 
 // What happens on the bases. A runner is named by the index of his own at-bat in the half on show.
@@ -41,14 +42,9 @@ void AdvanceOnPassedBall(GameRecord& game, int runner);
 // throwToFirst is the pitcher's or the catcher's action for first base.
 void RecordPickoffAttempt(GameRecord& game, int runner, ACTIONS throwToFirst);
 
-// Decided once, when the run scores; the scorer may overrule it.
+// The judgement on the run alone, decided once when it scores; the scorer may overrule it. Whether the run
+// counts as earned is CountsAsEarned's to say.
 void SetEarnedRun(AtBatRecord& atBat);
 void ScoreRun(AtBatRecord& atBat);
-
-// The advances after which the scorer names a fielder for the error.
-constexpr bool IsAdvanceOnError(RUNNER_ADVANCE kind) {
-    using enum RUNNER_ADVANCE;
-    return kind == ErrorRunner || kind == AssistWithErrorRunner || kind == CaughtStealingWithError;
-}
 
 }  // namespace tallyvane

@@ -57,7 +57,8 @@ std::string BatterLabel(const ScoringState& state) {
 
 FieldView DrawCurrentAtBat(const ScoringState& state) {
     FieldView view{
-        .marks = MarksOf(getCurrentAtBat(state.currentGame)),
+        .marks = MarksOf(getCurrentHalfInning(state.currentGame), state.currentGame.DisplayAtBatIndex,
+                         state.services.rules),
         .outs = std::min(getCurrentHalfInningOuts(state.currentGame), kMostOutsShown),
         .batter = BatterLabel(state),
         .tweetsOn = state.twitterEnabled,

@@ -8,28 +8,33 @@
 namespace tallyvane {
 namespace {
 
-const std::vector<AtBatRecord>& AtBatsOf(const GameRecord& game, int inning) {
-    return HalfOf(Nth(game.Innings, inning), game.TopHalf).AtBats;
+const HalfInningRecord& HalfInningOf(const GameRecord& game, int inning) {
+    return HalfOf(Nth(game.Innings, inning), game.TopHalf);
 }
 
-HistoryCard DrawSmallAtBat(const GameRecord& game, int inning, int index) {
+const std::vector<AtBatRecord>& AtBatsOf(const GameRecord& game, int inning) {
+    return HalfInningOf(game, inning).AtBats;
+}
+
+HistoryCard DrawSmallAtBat(const GameRecord& game, int inning, int index, const LeagueOptions& rules) {
     const AtBatRecord& atBat = Nth(AtBatsOf(game, inning), index);
-    if (!atBat.Batter) return {MarksOf(atBat)};
+    const AtBatMarks marks = MarksOf(HalfInningOf(game, inning), index, rules);
+    if (!atBat.Batter) return {marks};
     return {
-        MarksOf(atBat), NumberAndName(*atBat.Batter),
+        marks, NumberAndName(*atBat.Batter),
         fmt::format("{} of {}, {} At Bat", game.TopHalf ? "Top" : "Bottom", Ordinal(inning), Ordinal(index))};
 }
 
-HistoryView HalfInningHistory(const GameRecord& game) {
+HistoryView HalfInningHistory(const GameRecord& game, const LeagueOptions& rules) {
     const int first = std::max(game.DisplayAtBatIndex - kHistoryCards, 1);
     const int last = std::min(first + kHistoryCards - 1, Count(getCurrentHalfInning(game).AtBats));
     HistoryView view;
     for (int index = first; index <= last; ++index)
-        view.cards.push_back(DrawSmallAtBat(game, game.DisplayInningIndex, index));
+        view.cards.push_back(DrawSmallAtBat(game, game.DisplayInningIndex, index, rules));
     return view;
 }
 
-HistoryView BatterHistory(const GameRecord& game) {
+HistoryView BatterHistory(const GameRecord& game, const LeagueOptions& rules) {
     const std::optional<LineupEntry>& batter = getCurrentAtBat(game).Batter;
     HistoryView view;
     for (int inning = 1; batter && inning <= game.DisplayInningIndex; ++inning) {
@@ -37,7 +42,7 @@ HistoryView BatterHistory(const GameRecord& game) {
         const int last = inning == game.DisplayInningIndex ? game.DisplayAtBatIndex - 1 : Count(atBats);
         for (int index = 1; index <= last && Count(view.cards) < kHistoryCards; ++index) {
             if (PlayersEqual(Nth(atBats, index).Batter, *batter))
-                view.cards.push_back(DrawSmallAtBat(game, inning, index));
+                view.cards.push_back(DrawSmallAtBat(game, inning, index, rules));
         }
     }
     return view;
@@ -45,8 +50,8 @@ HistoryView BatterHistory(const GameRecord& game) {
 
 }  // namespace
 
-HistoryView DrawSmallAtBats(const GameRecord& game, HistoryOf subject) {
-    return subject == HistoryOf::HalfInning ? HalfInningHistory(game) : BatterHistory(game);
+HistoryView DrawSmallAtBats(const GameRecord& game, HistoryOf subject, const LeagueOptions& rules) {
+    return subject == HistoryOf::HalfInning ? HalfInningHistory(game, rules) : BatterHistory(game, rules);
 }
 
 }  // namespace tallyvane

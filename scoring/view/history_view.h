@@ -28,6 +28,6 @@ struct HistoryView {
     bool operator==(const HistoryView&) const = default;
 };
 
-HistoryView DrawSmallAtBats(const GameRecord& game, HistoryOf subject);
+HistoryView DrawSmallAtBats(const GameRecord& game, HistoryOf subject, const LeagueOptions& rules);
 
 }  // namespace tallyvane

@@ -14,7 +14,7 @@ class HistoryPart : public tallyvane::ScoringPart {
 public:
     using ScoringPart::ScoringPart;
 
-    void Refresh() { Publish(shown_, DrawSmallAtBats(state_.currentGame, subject_)); }
+    void Refresh() { Publish(shown_, DrawSmallAtBats(state_.currentGame, subject_, state_.services.rules)); }
 
     // What a slot without an at-bat is bound to.
     static QVariant blankCard() { return ToQml(HistoryCard{}); }

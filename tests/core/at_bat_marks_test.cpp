@@ -29,11 +29,20 @@ TEST(AtBatMarks, ShowWhatHappenedAndNothingElse) {
           .putOutAfter = 2}},
         {Batter().Reaches(Triple, 3).Advances(PassedBall).With(&AtBatRecord::EarnedRun, false),
          {.basesRun = 4, .largeCode = "3B", .pathCodes = {"", "", "PB"}, .earnedRun = "UE"}},
+        // Nobody had to put out the runner whom the tie-breaker rule placed; a ground-ball double play bats
+        // in no run, whatever its count.
+        {Batter().Reaches(TieBreakerRule, 4), {.basesRun = 4, .largeCode = "TBR", .earnedRun = "UE"}},
+        {Batter().IsOut(GroundedIntoDoublePlay, {6, 4, 3}).With(&AtBatRecord::RBIs, 1),
+         {.largeCode = "GDP", .outNumber = 1, .fielders = "6-4-3", .putOutAfter = 0}},
         // Only a file from elsewhere holds a runner who is out after he scored.
         {Batter().Reaches(HomeRun, 4).IsOut(MissedBase),
          {.basesRun = 4, .largeCode = "HR", .outNumber = 1, .earnedRun = "ER"}},
     };
-    for (const auto& [atBat, marks] : cases) EXPECT_EQ(MarksOf(atBat), marks) << marks.largeCode;
+    for (const auto& [atBat, marks] : cases) {
+        HalfInningRecord half;
+        half.AtBats = {atBat};
+        EXPECT_EQ(MarksOf(half, 1, LeagueOptions{}), marks) << marks.largeCode;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ TEST(Notation, TellsAnAtBatInOneSentence) {
     const std::pair<AtBatRecord, std::string_view> cases[] = {
         {Batter().Pitches("bs"), " "},
         {Batter().IsOut(FlyOut).With(rbis, 1), "Ann flied out, 1 RBI."},
+        {Batter().IsOut(GroundedIntoDoublePlay).With(rbis, 1), "Ann grounded into double play."},
         {Batter().Reaches(Double, 2), "Ann doubled."},
         {Batter().Reaches(Double, 2).Advances(StolenBase), "Ann doubled, stole 3rd."},
         {Batter().Reaches(HomeRun, 4).With(rbis, 2), "Ann hit 2-run home run, 2 RBI."},

@@ -14,8 +14,8 @@ namespace tallyvane {
 
 void DeriveViews(const ScoringState& state) {
     DrawCurrentAtBat(state);
-    DrawSmallAtBats(state.currentGame, HistoryOf::HalfInning);
-    DrawSmallAtBats(state.currentGame, HistoryOf::Batter);
+    DrawSmallAtBats(state.currentGame, HistoryOf::HalfInning, state.services.rules);
+    DrawSmallAtBats(state.currentGame, HistoryOf::Batter, state.services.rules);
     DrawScoreBoard(state);
     DrawRoster(state);
     ShowMessage(state);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/statistics/charges.h"
 #include "scoring/book/cursor.h"
 
 namespace tallyvane {
@@ -39,7 +40,9 @@ std::string Credits(const AtBatRecord& atBat) {
     return Join(words, "-");
 }
 
-std::string Describe(const AtBatRecord& atBat) {
+// The ER or UE mark and the runs batted in are those that the app shows and counts.
+std::string Describe(const HalfInningRecord& half, int n, const LeagueOptions& rules) {
+    const AtBatRecord& atBat = Nth(half.AtBats, n);
     Words words{NameOrNobody(atBat.Batter)};
     if (NameOrNobody(atBat.Runner) != words.front()) words.front() += "/" + NameOrNobody(atBat.Runner);
     if (atBat.Balls + atBat.Strikes > 0) words.push_back(fmt::format("{}-{}", atBat.Balls, atBat.Strikes));
@@ -52,8 +55,8 @@ std::string Describe(const AtBatRecord& atBat) {
     AddErrors(words, 'D', atBat.OnBaseFielders, {});
     if (atBat.Out) words.push_back(fmt::format("{}#{}", NameOf(atBat.OutType), atBat.OutNumber));
     if (!atBat.Fielders.empty()) words.push_back(Credits(atBat));
-    if (atBat.Score) words.emplace_back(atBat.EarnedRun ? "ER" : "UE");
-    if (atBat.RBIs > 0) words.push_back(fmt::format("RBI{}", atBat.RBIs));
+    if (atBat.Score) words.emplace_back(CountsAsEarned(half, n, rules) ? "ER" : "UE");
+    if (RunsBattedIn(atBat) > 0) words.push_back(fmt::format("RBI{}", RunsBattedIn(atBat)));
     if (atBat.HitTo) words.emplace_back("hit");
     return Join(words);
 }
@@ -71,12 +74,14 @@ void ExpectCases(const Look& look, const std::vector<Case>& cases, LeagueOptions
 
 std::string Half(Scorer& scorer) {
     Words atBats;
-    for (const AtBatRecord& atBat : getCurrentHalfInning(scorer.Game()).AtBats)
-        atBats.push_back(Describe(atBat));
+    const HalfInningRecord& half = getCurrentHalfInning(scorer.Game());
+    for (int n = 1; n <= Count(half.AtBats); ++n) atBats.push_back(Describe(half, n, scorer.rules));
     return Join(atBats, " | ");
 }
 
-std::string Shown(Scorer& scorer) { return Describe(getCurrentAtBat(scorer.Game())); }
+std::string Shown(Scorer& scorer) {
+    return Describe(getCurrentHalfInning(scorer.Game()), scorer.Game().DisplayAtBatIndex, scorer.rules);
+}
 
 std::string Log(Scorer& scorer) {
     Words words;

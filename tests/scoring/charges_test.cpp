@@ -120,13 +120,42 @@ TEST(RunsAllowed, GoToEachPitcherForAsManyRunnersAsHeLeftOnBase) {
              "H1 0/0 H10 2/2"},
             {"single; up; " + relieved + forcedAtSecond + "up; runner 1; CaughtStealing; C; SS; done; homer",
              "H1 0/0 H10 1/1"},
-            // The runner placed on second is his who pitches first after he was placed.
-            {"second; TieBreakerRule; field; up; " + relieved + "homer", "H1 0/0 H10 2/2"},
-            {"second; TieBreakerRule; field; up; ball; " + relieved + "homer", "H1 1/1 H10 1/1"},
-            {"second; TieBreakerRule; field; " + relieved + "up; homer", "H1 0/0 H10 2/2"},
+            // The runner placed on second is his who pitches first after he was placed. His run is unearned.
+            {"second; TieBreakerRule; field; up; " + relieved + "homer", "H1 0/0 H10 2/1"},
+            {"second; TieBreakerRule; field; up; ball; " + relieved + "homer", "H1 1/0 H10 1/1"},
+            {"second; TieBreakerRule; field; " + relieved + "up; homer", "H1 0/0 H10 2/1"},
             {"second; TieBreakerRule; field; up; runner 2; WildPitch; " + relieved + "runner 3; WildPitch",
-             "H1 1/1 H10 0/0"},
+             "H1 1/0 H10 0/0"},
         });
+}
+
+TEST(RunsAllowed, AreEarnedByTheInningWithoutItsErrorsThoughNotByErrorsBeforeTheReliever) {
+    const std::string relieved = "P; Sub Fielder; H10; ";
+    ExpectCases(RunsAllowed,
+                {
+                    {"K; up; K; up; E6; up; homer", "H1 2/0"},
+                    {"K; up; K; up; E6; up; " + relieved + "homer", "H1 1/0 H10 1/1"},
+                    {"K; up; E6; up; single; up; " + relieved + "K; up; homer", "H1 2/0 H10 1/1"},
+                });
+}
+
+// "V3 1": the runs batted in of each batter of the visitors who has any.
+std::string BattedIn(Scorer& scorer) {
+    std::vector<std::string> batters;
+    for (const GeneralStatsRecord& batter : StatisticsOf(scorer, Side::VISITOR).GeneralStats) {
+        if (batter.RBIs > 0) batters.push_back(fmt::format("{} {}", batter.PlayerName.Text(), batter.RBIs));
+    }
+    return fmt::format("{}", fmt::join(batters, " "));
+}
+
+TEST(RunsBattedIn, AreNoneOnAGroundBallDoublePlayWhateverTheScorerCounts) {
+    const std::string corners = "triple; up; single; third; up; ";
+    const std::string gdp = "out; GroundedIntoDoublePlay; 2; SS; 2B; 1B; done; field; home";
+    ExpectCases(BattedIn, {
+                              {corners + gdp, ""},
+                              {corners + gdp + "; RBI; Yes; RBI; Yes; RBI; Yes; RBI; Yes", ""},
+                              {corners + "out; DoublePlay; 2; SS; 2B; 1B; done; field; home", "V3 1"},
+                          });
 }
 
 TEST(TurnsAtBat, LeaveTheStrikeoutThatASubstituteCompletesToTheBatterWhoLeftWithTwoStrikes) {

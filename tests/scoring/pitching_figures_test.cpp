@@ -76,7 +76,7 @@ TEST(PitchingFigures, FollowEachRuleWhereSeveralMeet) {
          "H1 bf0 ip0 r0/0 bb0 k0 sb0 pc2 | H10 bf1 ip0 r0/0 bb1 k0 sb0 pc4 | line H10 4/0/1 | V10 1/0/0"},
         // The runner placed on second is charged to the one who began the half, and faced by nobody.
         {"second; TieBreakerRule; field; up; ball; " + kRelieved + "single; up; homer",
-         "H1 bf0 ip0 r1/1 bb0 k0 sb0 pc1 | H10 bf2 ip0 r2/2 bb0 k0 sb0 pc2 | line H10 2/0/0 | V2 1/1/0 | "
+         "H1 bf0 ip0 r1/0 bb0 k0 sb0 pc1 | H10 bf2 ip0 r2/2 bb0 k0 sb0 pc2 | line H10 2/0/0 | V2 1/1/0 | "
          "V3 1/1/0"},
         // However long the at-bat, the walk on a full count goes back with the batter.
         {longAtBat + "ball; ball; ball; " + kRelieved + "ball",

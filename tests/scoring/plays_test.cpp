@@ -84,7 +84,7 @@ TEST(Plays, MoveTheRunners) {
                   {"single; up; first; SacHitError; 1B; Bobble; field; second",
                    "V1 Single@2 >PreviousError hit | V2 SacHitError@1 E3:Bobble hit"},
                   {"triple; up; first; SacFlyError; CF; FieldingError; field; home",
-                   "V1 Triple@4 >PreviousError UE hit | V2 SacFlyError@1 E8:FieldingError RBI1 hit"},
+                   "V1 Triple@4 >PreviousError ER hit | V2 SacFlyError@1 E8:FieldingError RBI1 hit"},
                   {"triple; runner 3; StolenBase", "V1 Triple@4 >StolenBase ER hit"},
                   {"triple; runner 3; PassedBall", "V1 Triple@4 >PassedBall E2:PassedBallError UE hit"},
                   {"triple; up; single; third; up; runner 1; Other Advance; AssistWithErrorRunner; SS; "
@@ -98,6 +98,87 @@ TEST(Plays, MoveTheRunners) {
         {.PromptForHitTo = false});
     ExpectCases(Log, {{"double; runner 2; Pick Off Att Pitcher; runner 2; Pick Off Att Catcher",
                        "anOnBase 0-0, aPickoffThrowSecond 0-0, aCatcherPickoffAttemptSecond 0-0"}});
+}
+
+TEST(Plays, DecideWhetherARunIsEarnedByTheInningWithoutItsErrors) {
+    const std::string twoOut = "K; up; K; up; ";
+    const std::string sacrificeFly = "up; out; SacrificeFly; CF; done; field; home";
+    ExpectCases(
+        Half,
+        {
+            {"second; TieBreakerRule; field; up; homer",
+             "V1 TieBreakerRule@4 >BattedForward >BattedForward UE | V2 HomeRun@4 ER RBI2 hit"},
+            {twoOut + "E6; up; homer",
+             "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 Error@4 >BattedForward >BattedForward "
+             ">BattedForward E6:FieldingError UE hit | V4 HomeRun@4 UE RBI2 hit"},
+            {"K; up; E6; up; homer",
+             "V1 0-2 StrikeOut#1 2n | V2 Error@4 >BattedForward >BattedForward >BattedForward "
+             "E6:FieldingError UE hit | V3 HomeRun@4 ER RBI2 hit"},
+            // The scorer's tap on the mark cannot make earned what the rule makes unearned, once or twice...
+            {twoOut + "E6; up; homer; ER",
+             "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 Error@4 >BattedForward >BattedForward "
+             ">BattedForward E6:FieldingError UE hit | V4 HomeRun@4 UE RBI2 hit"},
+            {twoOut + "E6; up; homer; ER; ER",
+             "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 Error@4 >BattedForward >BattedForward "
+             ">BattedForward E6:FieldingError UE hit | V4 HomeRun@4 UE RBI2 hit"},
+            // ...but his judgement still makes unearned a run that the rule leaves earned.
+            {"K; up; E6; up; homer; ER",
+             "V1 0-2 StrikeOut#1 2n | V2 Error@4 >BattedForward >BattedForward >BattedForward "
+             "E6:FieldingError UE hit | V3 HomeRun@4 UE RBI2 hit"},
+            // A third strike that the catcher let by is an out missed, or interference; a wild pitch is not.
+            {twoOut + "first; DroppedThirdStrikePassedBall; up; homer",
+             "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 DroppedThirdStrikePassedBall@4 "
+             ">BattedForward >BattedForward >BattedForward D2 UE | V4 HomeRun@4 UE RBI2 hit"},
+            {twoOut + "first; DroppedThirdStrikeWildPitch; up; homer",
+             "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 DroppedThirdStrikeWildPitch@4 "
+             ">BattedForward >BattedForward >BattedForward D2 ER | V4 HomeRun@4 ER RBI2 hit"},
+            {twoOut + "first; Interference; up; homer",
+             "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 Interference@4 >BattedForward "
+             ">BattedForward >BattedForward UE | V4 HomeRun@4 UE RBI2 hit"},
+            // The out of the play on which he scores came after him.
+            {"K; up; E6; up; triple; home; " + sacrificeFly,
+             "V1 0-2 StrikeOut#1 2n | V2 Error@4 >BattedForward >BattedForward >BattedForward "
+             "E6:FieldingError UE hit | V3 Triple@4 >BattedForward ER RBI1 hit | V4 SacrificeFly#2 8p RBI1 "
+             "hit"},
+            {"K; up; E6; up; runner 1; CaughtStealing; C; SS; done; homer",
+             "V1 0-2 StrikeOut#1 2n | V2 Error@1 E6:FieldingError CaughtStealing#2 2a-6p hit | "
+             "V3 HomeRun@4 ER RBI1 hit"},
+            {"C; Error Extended Life of AtBat; PopFoulError; homer",
+             "V1 HomeRun@4 X2:PopFoulError UE RBI1 hit"},
+            {twoOut + "C; Error Extended Life of AtBat; PopFoulError; single; up; homer",
+             "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 Single@4 >BattedForward >BattedForward "
+             ">BattedForward X2:PopFoulError UE hit | V4 HomeRun@4 UE RBI2 hit"},
+            {"double; up; first; SacHitError; 1B; Bobble; field; third; " + sacrificeFly,
+             "V1 Double@4 >PreviousError >BattedForward ER hit | V2 SacHitError@1 E3:Bobble hit | "
+             "V3 SacrificeFly#1 8p RBI1 hit"},
+            {"single; up; first; SacHitError; 1B; Bobble; field; third; " + sacrificeFly,
+             "V1 Single@4 >PreviousError >PreviousError >BattedForward UE hit | V2 SacHitError@1 E3:Bobble "
+             "hit | V3 SacrificeFly#1 8p RBI1 hit"},
+        });
+}
+
+TEST(Plays, BatInNoRunOnAGroundBallDoublePlay) {
+    const std::string corners = "triple; up; single; third; up; ";
+    ExpectCases(Half,
+                {
+                    {corners + "out; GroundedIntoDoublePlay; 2; SS; 2B; 1B; done; field; home",
+                     "V1 Triple@4 >BattedForward ER hit | V2 Single@1 ForcedOut#1 hit | "
+                     "V3 GroundedIntoDoublePlay#2 6a-4pa-3p hit"},
+                    {corners + "out; NonForceGDP; 2; SS; 2B; 1B; done; field; home",
+                     "V1 Triple@4 >BattedForward ER hit | V2 Single@1 ForcedOut#1 hit | V3 "
+                     "NonForceGDP#2 6a-4pa-3p hit"},
+                    // The scorer may still count runs on it; they are neither shown nor counted.
+                    {corners + "out; GroundedIntoDoublePlay; 2; SS; 2B; 1B; done; field; home; RBI; Yes",
+                     "V1 Triple@4 >BattedForward ER hit | V2 Single@1 ForcedOut#1 hit | "
+                     "V3 GroundedIntoDoublePlay#2 6a-4pa-3p hit"},
+                    {corners + "out; GroundedIntoDoublePlay; 2; SS; 2B; 1B; done; field; home; " +
+                         "RBI; Yes; RBI; Yes; RBI; Yes; RBI; Yes",
+                     "V1 Triple@4 >BattedForward ER hit | V2 Single@1 ForcedOut#1 hit | "
+                     "V3 GroundedIntoDoublePlay#2 6a-4pa-3p hit"},
+                    {corners + "out; DoublePlay; 2; SS; 2B; 1B; done; field; home",
+                     "V1 Triple@4 >BattedForward ER hit | V2 Single@1 ForcedOut#1 hit | "
+                     "V3 DoublePlay#2 6a-4pa-3p RBI1 hit"},
+                });
 }
 
 TEST(Plays, PutRunnersOut) {

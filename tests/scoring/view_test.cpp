@@ -123,7 +123,7 @@ TEST(View, LineScore) {
 
 TEST(View, HistoryCards) {
     const auto places = [](Scorer& scorer, HistoryOf subject) {
-        const std::vector<HistoryCard> cards = DrawSmallAtBats(scorer.Game(), subject).cards;
+        const std::vector<HistoryCard> cards = DrawSmallAtBats(scorer.Game(), subject, scorer.rules).cards;
         if (cards.empty()) return std::string();
         return fmt::format("{} from {} to {}", cards.size(), cards.front().place, cards.back().place);
     };
