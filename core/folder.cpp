@@ -201,10 +201,15 @@ std::string UnreadableFileNotice(std::string_view name, std::string_view instead
     return fmt::format("The file {} could not be read, so {}.  {}", ShownName(name), instead, kept);
 }
 
+std::string FittedFileName(std::string_view base, std::string_view extension, std::string_view counter) {
+    const std::size_t room = kLongestFileName - std::min(kLongestFileName, extension.size() + counter.size());
+    return fmt::format("{}{}{}", FirstBytes(base, room), counter, extension);
+}
+
 std::string UnusedFileName(std::string_view base, std::string_view extension, const Folder& folder) {
-    std::string name = fmt::format("{}{}", base, extension);
+    std::string name = FittedFileName(base, extension);
     for (int counter = 1; folder.Holds(name); ++counter) {
-        name = fmt::format("{}_{}{}", base, counter, extension);
+        name = FittedFileName(base, extension, fmt::format("_{}", counter));
     }
     return name;
 }

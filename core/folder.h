@@ -81,7 +81,10 @@ std::string DamagedName(std::string_view name, const Folder& folder);
 // becomes of the file.
 std::string UnreadableFileNotice(std::string_view name, std::string_view instead, std::string_view kept);
 
-// base + extension, or base + "_1" + extension and so on while that name is taken.
+// base + counter + extension, the base cut short where the whole would not fit in the longest name.
+std::string FittedFileName(std::string_view base, std::string_view extension, std::string_view counter = "");
+
+// base + extension, or base + "_1" + extension and so on while that name is taken, each made to fit.
 std::string UnusedFileName(std::string_view base, std::string_view extension, const Folder& folder);
 
 // "Visitor at Home.gam" from the names of the teams' files, unused, and short enough for the file system

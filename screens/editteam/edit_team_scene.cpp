@@ -27,7 +27,7 @@ PlayerRecord NewPlayer() {
 std::string FileNameFor(const TeamRecord& team, const std::optional<std::string>& openedFile,
                         const Folder& documents) {
     const std::string base = WithPlainCharacters(team.TeamInfo.TeamName);
-    if (openedFile == base + std::string(kTeamExtension)) return *openedFile;
+    if (openedFile == FittedFileName(base, kTeamExtension)) return *openedFile;
     return UnusedFileName(base, kTeamExtension, documents);
 }
 

@@ -143,14 +143,20 @@ TEST_F(EditTeamTest, WhatAPlayerLacksIsListedAsEmpty) {
 }
 
 TEST_F(EditTeamTest, AFileThatDoesNotBearTheTeamsNameIsCopiedAndNoOtherIsReplaced) {
+    const std::string kLongName(300, 'n');
     const struct {
         std::string opened;
         const char* teamName;
         std::string written;
     } cases[]{
-        {"roster.tem", "Owls", "Owls.tem"},     {"Owls_1.tem", "Owls", "Owls_2.tem"},
-        {"Owls.tem", "roster", "roster_1.tem"}, {"odd.tem", "../A\\B\tC", ".._A_B_C.tem"},
+        {"roster.tem", "Owls", "Owls.tem"},
+        {"Owls_1.tem", "Owls", "Owls_2.tem"},
+        {"Owls.tem", "roster", "roster_1.tem"},
+        {"odd.tem", "../A\\B\tC", ".._A_B_C.tem"},
         {"A_B.tem", "A/B", "A_B.tem"},
+        // A name too long for a file gives a file name cut short, which it then bears.
+        {"roster.tem", kLongName.c_str(), std::string(251, 'n') + ".tem"},
+        {std::string(251, 'n') + ".tem", kLongName.c_str(), std::string(251, 'n') + ".tem"},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.opened);
@@ -203,10 +209,15 @@ TEST_F(EditTeamTest, ASecondPlayerOfTheSameNameAndNumberIsRefusedNamingTheFirst)
 
 TEST_F(EditTeamTest, AFailedSaveKeepsTheEditorOpenWithEverythingTyped) {
     Open("Owls.tem", owls);
-    ASSERT_TRUE(Play(
-        "swipe left #8...\npress Delete\nfill Coach: = Flo\nfill Team Name: = " + std::string(300, 'x') + R"(
+    // Something else has taken the file's place, so that it cannot be written over.
+    ASSERT_TRUE(documents.Remove("Owls.tem"));
+    std::filesystem::create_directory(folder.Path() / "Owls.tem");
+    ASSERT_TRUE(Play(R"(
+        swipe left #8...
+        press Delete
+        fill Coach: = Flo
         press Save
-        see Unable to save the team file...
+        see Unable to save the team file.  Owls.tem: Is a directory
         press Ok
         absent Ok
         fill Team Name: = Hawks

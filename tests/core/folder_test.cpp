@@ -150,6 +150,13 @@ TEST_F(FolderTest, AnUnusedNameAvoidsWhateverIsThere) {
     ASSERT_TRUE(folder_.Write("Owls.tem", ""));
     fs::create_directory(path_ / "Owls_1.tem");
     EXPECT_EQ(UnusedFileName("Owls", ".tem", folder_), "Owls_2.tem");
+
+    // A long base gives way to the counter and the extension, so that the name can still be written.
+    const std::string longBase(300, 'n');
+    EXPECT_EQ(UnusedFileName(longBase, ".tem", folder_), std::string(251, 'n') + ".tem");
+    ASSERT_TRUE(folder_.Write(UnusedFileName(longBase, ".tem", folder_), ""));
+    EXPECT_EQ(UnusedFileName(longBase, ".tem", folder_), std::string(249, 'n') + "_1.tem");
+    ASSERT_TRUE(folder_.Write(DamagedName(std::string(251, 'n') + ".tem", folder_), ""));
 }
 
 // A game between teams whose files have long names must still get a file of its own.
