@@ -197,8 +197,12 @@ std::string DamagedName(std::string_view name, const Folder& folder) {
     return UnusedFileName(name, ".damaged", folder);
 }
 
-std::string UnreadableFileNotice(std::string_view name, std::string_view instead, std::string_view kept) {
-    return fmt::format("The file {} could not be read, so {}.  {}", ShownName(name), instead, kept);
+std::string UnreadableFileNotice(std::string_view name, const Folder& folder, std::string_view instead,
+                                 std::string_view kept) {
+    const auto path = folder.PathOf(name);
+    const std::string where = path ? path->parent_path().string() : "the documents folder";
+    return fmt::format("The file {} in {} could not be read, so {}.  {}", ShownName(name), where, instead,
+                       kept);
 }
 
 std::string FittedFileName(std::string_view base, std::string_view extension, std::string_view counter) {

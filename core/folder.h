@@ -77,9 +77,10 @@ std::optional<std::string> jsonFile(std::string_view name, const Folder& folder)
 // The name under which SetAside would keep the file now.
 std::string DamagedName(std::string_view name, const Folder& folder);
 
-// What the scorer is told of a file that is there but could not be read: what he has instead, and what
-// becomes of the file.
-std::string UnreadableFileNotice(std::string_view name, std::string_view instead, std::string_view kept);
+// What the scorer is told of a file of the folder that is there but could not be read: where it lies, what
+// he has instead, and what becomes of the file.
+std::string UnreadableFileNotice(std::string_view name, const Folder& folder, std::string_view instead,
+                                 std::string_view kept);
 
 // base + counter + extension, the base cut short where the whole would not fit in the longest name.
 std::string FittedFileName(std::string_view base, std::string_view extension, std::string_view counter = "");

@@ -107,7 +107,7 @@ std::vector<std::string> UnreadableSettings(const Folder& documents) {
         if (!documents.Holds(name)) return;
         const std::string kept =
             fmt::format("It is kept as {} when the settings are next saved.", DamagedName(name, documents));
-        notices.push_back(UnreadableFileNotice(name, instead, kept));
+        notices.push_back(UnreadableFileNotice(name, documents, instead, kept));
     };
     if (!OptionsReadable(documents)) tell(kSettingsFile, "the options are the defaults");
     if (!ServersReadable(documents)) tell(kServerListFile, "there are no FTP servers");

@@ -16,9 +16,9 @@ TeamRecord TeamOrDefault(ScoringState& state, const std::optional<std::string>& 
     if (team) return std::move(*team);
     team = DefaultTeam(side);
     if (fileName && documents.Holds(*fileName)) {
-        state.services.alerts.Tell(
-            UnreadableFileNotice(*fileName, fmt::format("the team {} plays instead", team->TeamInfo.TeamName),
-                                 "It stays as it is."));
+        state.services.alerts.Tell(UnreadableFileNotice(
+            *fileName, documents, fmt::format("the team {} plays instead", team->TeamInfo.TeamName),
+            "It stays as it is."));
     }
     return std::move(*team);
 }

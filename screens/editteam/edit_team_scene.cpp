@@ -39,7 +39,7 @@ void EditTeamScene::Show() {
     team_ = stored.value_or(TeamRecord{});
     cameFromFile_ = stored.has_value();
     if (fileName && !stored && services_.documents.Holds(*fileName)) {
-        services_.alerts.Tell(UnreadableFileNotice(*fileName, "this is a new team",
+        services_.alerts.Tell(UnreadableFileNotice(*fileName, services_.documents, "this is a new team",
                                                    fmt::format("Saved under its name, it is kept as {}.",
                                                                DamagedName(*fileName, services_.documents))));
     }

@@ -193,14 +193,19 @@ class DamagedFileTest : public AppTest {
 protected:
     void Damage(std::string_view name) { ASSERT_TRUE(documents.Write(name, kTorn)); }
     bool IsAsItWas(std::string_view name) const { return jsonFile(name, documents) == kTorn; }
+    std::string InDocuments(std::string script) const {
+        for (std::size_t at; (at = script.find("<documents>")) != std::string::npos;)
+            script.replace(at, std::string_view("<documents>").size(), folder.Path().string());
+        return script;
+    }
 
     static constexpr const char* kTorn = R"([{"name": "League", "host": "ftp.lea)";
 };
 
 TEST_F(DamagedFileTest, AGameIsRefusedAndATeamReplacedByTheDefaultAndBothStayAsTheyAre) {
     for (const char* name : {"qorv.cfg", "Visitor at Owls.gam", "Owls.tem"}) Damage(name);
-    ASSERT_TRUE(Play(R"(
-        see The file qorv.cfg could not be read, so the options are the defaults...
+    ASSERT_TRUE(Play(InDocuments(R"(
+        see The file qorv.cfg in <documents> could not be read, so the options are the defaults...
         press Ok
         press Games
         wait 1
@@ -210,7 +215,7 @@ TEST_F(DamagedFileTest, AGameIsRefusedAndATeamReplacedByTheDefaultAndBothStayAsT
         press Teams
         wait 1
         press Owls...
-        see The file Owls.tem could not be read, so this is a new team...
+        see The file Owls.tem in <documents> could not be read, so this is a new team...
         press Ok
         see This team has no players yet.
         back
@@ -221,10 +226,10 @@ TEST_F(DamagedFileTest, AGameIsRefusedAndATeamReplacedByTheDefaultAndBothStayAsT
         press Owls...
         press Start
         press Start
-        see The file Owls.tem could not be read, so the team Home plays instead.  It stays as it is.
+        see The file Owls.tem in <documents> could not be read, so the team Home plays instead.  It stays as it is.
         press Ok
         see Tap Screen to Set Fielders
-        suspend)"));
+        suspend)")));
     EXPECT_TRUE(IsAsItWas("Visitor at Owls.gam"));
     EXPECT_TRUE(IsAsItWas("Owls.tem"));
     EXPECT_EQ(DecodeGame(*documents.Read("Visitor at Owls_1.gam")).value().Home.TeamInfo.TeamName, "Home");
@@ -237,21 +242,22 @@ TEST_F(DamagedFileTest, OneWhosePlaceIsNeededIsSetAside) {
     EXPECT_THAT(App().Parts().settings.gServers, IsEmpty());
     for (const std::string& name : names) EXPECT_TRUE(IsAsItWas(name)) << name;
 
-    // Each is told of where it is first found, with the name that it is kept under.
-    ASSERT_TRUE(Play(R"(
-        see The file qorv.cfg could not be read, so the options are the defaults.  It is kept as qorv.cfg.damaged when the settings are next saved.
+    // Each is told of where it is first found, with the folder that holds it and the name that it is kept
+    // under.
+    ASSERT_TRUE(Play(InDocuments(R"(
+        see The file qorv.cfg in <documents> could not be read, so the options are the defaults.  It is kept as qorv.cfg.damaged when the settings are next saved.
         press Ok
-        see The file server.cfg could not be read, so there are no FTP servers.  It is kept as server.cfg.damaged when the settings are next saved.
+        see The file server.cfg in <documents> could not be read, so there are no FTP servers.  It is kept as server.cfg.damaged when the settings are next saved.
         press Ok
         press Teams
         wait 1
         press Owls...
-        see The file Owls.tem could not be read, so this is a new team.  Saved under its name, it is kept as Owls.tem.damaged.
+        see The file Owls.tem in <documents> could not be read, so this is a new team.  Saved under its name, it is kept as Owls.tem.damaged.
         press Ok
         fill Team Name: = Owls
         press Save
         suspend
-        suspend)"));
+        suspend)")));
 
     for (const std::string& name : names) {
         EXPECT_TRUE(IsAsItWas(name + ".damaged")) << name;

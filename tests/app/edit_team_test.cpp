@@ -234,7 +234,8 @@ TEST_F(EditTeamTest, AFileThatCannotBeDecodedGivesANewTeam) {
         back
         wait 1
         press Broken...
-        see The file Broken.tem could not be read, so this is a new team...
+        see The file Broken.tem in )" +
+                     folder.Path().string() + R"( could not be read, so this is a new team...
         press Ok
         see This team has no players yet.
         fill Team Name: = Hawks
