@@ -1,7 +1,6 @@
 #include "scoring/book/plays.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "scoring/book/action_log.h"
 #include "scoring/book/counted_lists.h"
@@ -86,9 +85,9 @@ void PutOut(GameRecord& game, int atBatIndex, PLAYER_OUT kind) {
 
 // The at-bat that was on show when the player was put out.
 int OutLoggedAt(const AtBatRecord& atBat) {
-    const auto out =
-        std::ranges::find(atBat.Actions | std::views::reverse, ACTIONS::anOut, &ActionRecord::Action);
-    return out == (atBat.Actions | std::views::reverse).end() ? 0 : out->AtBatIndex;
+    const auto out = std::find_if(atBat.Actions.rbegin(), atBat.Actions.rend(),
+                                  [](const ActionRecord& action) { return action.Action == ACTIONS::anOut; });
+    return out == atBat.Actions.rend() ? 0 : out->AtBatIndex;
 }
 
 }  // namespace
