@@ -82,13 +82,58 @@ bool FoulFlyWasMuffed(const AtBatRecord& atBat) {
     return std::ranges::find(*atBat.OtherErrorType, ERROR_TYPE::PopFoulError) != atBat.OtherErrorType->end();
 }
 
-// The batter would have been put out but for a misplay: he reached on an error, a passed third strike or
-// interference, or a muffed foul fly let him bat on. A third strike that got by on a wild pitch is the
-// pitcher's doing.
+// Where a pitcher's chances begin: the first of the half's at-bats in which he pitched, and his slot in it.
+// For one whom none names, the start of the half.
+struct FirstChance {
+    int atBat = 1;
+    int slot = 1;
+
+    // Whether the runner's event logged with this record came after the pitcher took the mound. Where the
+    // log names no slot, the event was in the at-bat's own log, or in an older file: his, from that at-bat.
+    bool Holds(const ActionRecord& record) const {
+        return record.AtBatIndex > atBat ||
+               (record.AtBatIndex == atBat && record.PitchingSlot.value_or(slot) >= slot);
+    }
+};
+
+FirstChance FirstChanceOf(const HalfInningRecord& half, const FielderRef* pitcher) {
+    for (int index = 1; pitcher != nullptr && index <= Count(half.AtBats); ++index) {
+        const AtBatRecord& atBat = Nth(half.AtBats, index);
+        for (int slot = 1; slot <= FilledSlots(atBat); ++slot) {
+            if (PlayersEqual(*Nth(atBat.Pitchers, slot).Pitcher, *pitcher)) return {index, slot};
+        }
+    }
+    return {};
+}
+
+// The batter would have been put out on his play but for a misplay: he reached on an error, a passed third
+// strike or interference. A third strike that got by on a wild pitch is the pitcher's doing.
 bool MisplaySavedBatter(const AtBatRecord& atBat) {
     using enum BATTER_ON_BASE;
     return ReachedOnError(atBat.OnBaseType) ||
-           IsOneOf(atBat.OnBaseType, Interference, DroppedThirdStrikePassedBall) || FoulFlyWasMuffed(atBat);
+           IsOneOf(atBat.OnBaseType, Interference, DroppedThirdStrikePassedBall);
+}
+
+// Whether a misplay kept the runner of the n-th at-bat from an out before the play of the given at-bat, from
+// the given first chance on. A muffed foul fly came before his own play, and a runner who was caught stealing
+// was caught before the play of the batter then up, unless that batter was he himself; a throw that beat a
+// runner on the bases and was dropped was part of a play.
+bool MisplaySavedRunner(const AtBatRecord& atBat, int n, int play, FirstChance first) {
+    if (n >= first.atBat && (n < play || (n == play && FoulFlyWasMuffed(atBat))) &&
+        (MisplaySavedBatter(atBat) || FoulFlyWasMuffed(atBat))) {
+        return true;
+    }
+    for (int action = 1; action <= Count(atBat.Actions); ++action) {
+        const ActionRecord& record = Nth(atBat.Actions, action);
+        if (record.Action != ACTIONS::anAdvance || !first.Holds(record)) continue;
+        const std::optional<RUNNER_ADVANCE> kind =
+            NthOrEmpty(atBat.BasePathsAdvance, BaseBefore(atBat, action));
+        const int when = record.AtBatIndex;
+        const bool beforePlay = when < play || (when == play && when != n);
+        if (kind == RUNNER_ADVANCE::CaughtStealingWithError && beforePlay) return true;
+        if (kind == RUNNER_ADVANCE::AssistWithErrorRunner && when < play) return true;
+    }
+    return false;
 }
 
 // Whether the runner of the n-th at-bat was put out before the play of the given at-bat: on an earlier one,
@@ -103,26 +148,14 @@ bool PutOutBefore(const AtBatRecord& atBat, int n, int play) {
 }
 
 // The outs that the half would have had before the play of the given at-bat, had no fielder erred: those
-// made, and one for each batter whom a misplay kept alive from the given first chance on.
-int OutsWithoutErrors(const HalfInningRecord& half, int play, int firstChance) {
+// made, and one for each runner whom a misplay kept alive from the given first chance on.
+int OutsWithoutErrors(const HalfInningRecord& half, int play, FirstChance first) {
     int outs = 0;
     for (int index = 1; index <= Count(half.AtBats); ++index) {
         const AtBatRecord& atBat = Nth(half.AtBats, index);
-        const bool chance = index >= firstChance && index < play && MisplaySavedBatter(atBat);
-        if (PutOutBefore(atBat, index, play) || chance) ++outs;
+        if (PutOutBefore(atBat, index, play) || MisplaySavedRunner(atBat, index, play, first)) ++outs;
     }
     return outs;
-}
-
-// The first of the half's at-bats in which the pitcher pitched; the first at-bat for one whom none names.
-int FirstAtBatPitched(const HalfInningRecord& half, const FielderRef* pitcher) {
-    for (int index = 1; pitcher != nullptr && index <= Count(half.AtBats); ++index) {
-        const AtBatRecord& atBat = Nth(half.AtBats, index);
-        for (int slot = 1; slot <= FilledSlots(atBat); ++slot) {
-            if (PlayersEqual(*Nth(atBat.Pitchers, slot).Pitcher, *pitcher)) return index;
-        }
-    }
-    return 1;
 }
 
 constexpr bool IsSacrificeWithError(BATTER_ON_BASE kind) {
@@ -155,7 +188,7 @@ bool IsEarned(const HalfInningRecord& half, int n, const FielderRef* charged, co
     const bool movedBySacrifice = !OwesNothingToMisplay(runner) && OwesNothingToMisplay(runner, sacrifices);
     if (!runner.EarnedRun && !movedBySacrifice) return false;
     const int play = AtBatOfRun(runner, n);
-    return OutsWithoutErrors(half, play, FirstAtBatPitched(half, charged)) < rules.OutsPerInning;
+    return OutsWithoutErrors(half, play, FirstChanceOf(half, charged)) < rules.OutsPerInning;
 }
 
 struct ChargedRunner {

@@ -131,12 +131,19 @@ TEST(RunsAllowed, GoToEachPitcherForAsManyRunnersAsHeLeftOnBase) {
 
 TEST(RunsAllowed, AreEarnedByTheInningWithoutItsErrorsThoughNotByErrorsBeforeTheReliever) {
     const std::string relieved = "P; Sub Fielder; H10; ";
-    ExpectCases(RunsAllowed,
-                {
-                    {"K; up; K; up; E6; up; homer", "H1 2/0"},
-                    {"K; up; K; up; E6; up; " + relieved + "homer", "H1 1/0 H10 1/1"},
-                    {"K; up; E6; up; single; up; " + relieved + "K; up; homer", "H1 2/0 H10 1/1"},
-                });
+    ExpectCases(
+        RunsAllowed,
+        {
+            {"K; up; K; up; E6; up; homer", "H1 2/0"},
+            {"K; up; K; up; E6; up; " + relieved + "homer", "H1 1/0 H10 1/1"},
+            {"K; up; E6; up; single; up; " + relieved + "K; up; homer", "H1 2/0 H10 1/1"},
+            {"K; up; K; up; single; up; runner 1; Other Advance; CaughtStealingWithError; SS; Bobble; " +
+                 relieved + "homer",
+             "H1 1/0 H10 1/1"},
+            {"K; up; K; up; single; up; " + relieved +
+                 "runner 1; Other Advance; CaughtStealingWithError; SS; Bobble; homer",
+             "H1 1/0 H10 1/0"},
+        });
 }
 
 // "V3 1": the runs batted in of each batter of the visitors who has any.

@@ -148,6 +148,21 @@ TEST(Plays, DecideWhetherARunIsEarnedByTheInningWithoutItsErrors) {
             {twoOut + "C; Error Extended Life of AtBat; PopFoulError; single; up; homer",
              "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 Single@4 >BattedForward >BattedForward "
              ">BattedForward X2:PopFoulError UE hit | V4 HomeRun@4 UE RBI2 hit"},
+            // The catch of the foul fly would have ended the half before the home run.
+            {twoOut + "single; up; C; Error Extended Life of AtBat; PopFoulError; homer",
+             "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 Single@4 >BattedForward >BattedForward "
+             ">BattedForward UE hit | V4 HomeRun@4 X2:PopFoulError UE RBI2 hit"},
+            // A runner saved by an error when caught stealing, or when a throw beat him, was an out missed.
+            {twoOut + "single; up; runner 1; Other Advance; CaughtStealingWithError; SS; Bobble; homer",
+             "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 Single@4 >CaughtStealingWithError "
+             ">BattedForward >BattedForward E6:Bobble UE hit | V4 HomeRun@4 UE RBI2 hit"},
+            {twoOut +
+                 "single; up; runner 1; Other Advance; AssistWithErrorRunner; SS; Bobble; C; single; home; "
+                 "up; homer",
+             "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | "
+             "V3 Single@4 >AssistWithErrorRunner >BattedForward >BattedForward E6:Bobble 2a UE hit | "
+             "V4 Single@4 >BattedForward >BattedForward >BattedForward UE RBI1 hit | V5 HomeRun@4 UE RBI2 "
+             "hit"},
             {"double; up; first; SacHitError; 1B; Bobble; field; third; " + sacrificeFly,
              "V1 Double@4 >PreviousError >BattedForward ER hit | V2 SacHitError@1 E3:Bobble hit | "
              "V3 SacrificeFly#1 8p RBI1 hit"},
