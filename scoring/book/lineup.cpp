@@ -41,10 +41,6 @@ PlayerRecord FindOrInventPlayer(TeamRecord& team, POSITION position) {
 
 }  // namespace
 
-bool AlreadyInRoster(const TeamRecord& team, const PlayerId& player) {
-    return RosterTwin(team.Players, player) != nullptr;
-}
-
 bool AlreadyInLineup(const HalfInningRecord& half, const PlayerId& player) {
     return std::ranges::any_of(half.Batters,
                                [&](const PlayerId& other) { return PlayersEqual(other, player); });

@@ -7,8 +7,6 @@
 // Rosters, and the first filling of the field and of the batting order.
 namespace tallyvane {
 
-bool AlreadyInRoster(const TeamRecord& team, const PlayerId& player);
-
 // Whether he has batted or run for the half's batting team, and so cannot come in again.
 bool AlreadyInLineup(const HalfInningRecord& half, const PlayerId& player);
 

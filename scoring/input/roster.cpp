@@ -232,7 +232,10 @@ void onDHSwitch(ScoringState& state) {
 }
 
 void AddNewPlayerToRoster(ScoringState& state, const PlayerRecord& player) {
-    if (!AlreadyInRoster(rosterTeam(state), player)) RosterPlayers(state).push_back(player);
+    // Every report would make the two one man; the panel keeps what was typed.
+    if (const PlayerRecord* teammate = RosterTwin(rosterTeam(state).Players, player))
+        return state.services.alerts.Tell(AlreadyOnTeam(*teammate));
+    RosterPlayers(state).push_back(player);
     CloseAddPlayerPanel(state);
 }
 

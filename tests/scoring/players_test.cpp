@@ -66,7 +66,11 @@ TEST(Fielders, AutoFillInventsWhomTheRosterLacks) {
     scorer.Play("field; 0");
     scorer.Do(NewPlayer{{{"Ann", 2}, POSITION::Catcher, "LH", "LH"}});
     scorer.Play("0").Do(NewPlayer{{{"Ann", "2"}}});
-    scorer.Play("Auto Fill; Yes");
+    // The same man again is refused, and the panel stays open with what was typed.
+    EXPECT_EQ(scorer.LastAlert(),
+              "Sorry, #2 Ann is already on this team.  Please give the player another name or number.");
+    EXPECT_EQ(scorer.Mode(), GAME_MODE::AddNewPlayerToRoster);
+    scorer.Play("cancel; Auto Fill; Yes");
     EXPECT_EQ(Count(scorer.Game().Home.Players), 9);
     EXPECT_EQ(PositionLabelText(scorer.State(), POSITION::Catcher), "#2 Ann");
     EXPECT_EQ(PositionLabelText(scorer.State(), POSITION::FirstBase), "#3 Player 2");
