@@ -106,12 +106,12 @@ FirstChance FirstChanceOf(const HalfInningRecord& half, const FielderRef* pitche
     return {};
 }
 
-// The batter would have been put out on his play but for a misplay: he reached on an error, a passed third
-// strike or interference. A third strike that got by on a wild pitch is the pitcher's doing.
+// The batter would have been put out on his play but for a misplay: he reached on an error or a passed third
+// strike. A third strike that got by on a wild pitch is the pitcher's doing, and a batter who reached on
+// catcher's interference might have been safe without it.
 bool MisplaySavedBatter(const AtBatRecord& atBat) {
     using enum BATTER_ON_BASE;
-    return ReachedOnError(atBat.OnBaseType) ||
-           IsOneOf(atBat.OnBaseType, Interference, DroppedThirdStrikePassedBall);
+    return ReachedOnError(atBat.OnBaseType) || atBat.OnBaseType == DroppedThirdStrikePassedBall;
 }
 
 // Whether a misplay kept the runner of the n-th at-bat from an out before the play of the given at-bat, from
@@ -158,6 +158,49 @@ int OutsWithoutErrors(const HalfInningRecord& half, int play, FirstChance first)
     return outs;
 }
 
+// The advances that a runner makes between pitches, apart from the batter's play: a run scored so is in
+// before any out of that play.
+constexpr bool IsAdvanceBetweenPitches(RUNNER_ADVANCE kind) {
+    using enum RUNNER_ADVANCE;
+    return IsOneOf(kind, StolenBase, WildPitch, PassedBall, BalkRunner, PreviousWildPitch, PreviousPassedBall,
+                   PreviousBalk, DefensiveIndifference, CaughtStealingWithError, DoubleSteal, TripleSteal);
+}
+
+// Whether the runner crossed the plate on the play of the at-bat during which he scored, rather than between
+// its pitches.
+bool ScoredOnThePlay(const AtBatRecord& runner) {
+    for (int action = Count(runner.Actions); action >= 1; --action) {
+        if (Nth(runner.Actions, action).Action != ACTIONS::anAdvance) continue;
+        const std::optional<RUNNER_ADVANCE> kind =
+            NthOrEmpty(runner.BasePathsAdvance, BaseBefore(runner, action));
+        return !kind || !IsAdvanceBetweenPitches(*kind);
+    }
+    return true;
+}
+
+// Whether the n-th at-bat gave, on the play of the given at-bat, an out that keeps a run of that play from
+// counting, had no fielder erred from the given first chance on: the batter's before he reached first base,
+// also where a misplay let him reach it, or a runner's on a force or doubled off a caught fly. A runner
+// tagged out on the bases may be so after the run is in.
+bool OutBeatsRunsOfPlay(const AtBatRecord& atBat, int n, int play, FirstChance first) {
+    using enum PLAYER_OUT;
+    if (n == play) {
+        return (n >= first.atBat && MisplaySavedBatter(atBat)) ||
+               (atBat.Out && !atBat.OnBase && AtBatOfOut(atBat, n) == play);
+    }
+    return atBat.Out && AtBatOfOut(atBat, n) == play && !PutOutBefore(atBat, n, play) &&
+           IsOneOf(atBat.OutType, ForcedOut, DidNotTagUp);
+}
+
+// The outs of the play of the given at-bat that come before a run scored on it.
+int OutsBeforeRunsOfPlay(const HalfInningRecord& half, int play, FirstChance first) {
+    int outs = 0;
+    for (int index = 1; index <= Count(half.AtBats); ++index) {
+        if (OutBeatsRunsOfPlay(Nth(half.AtBats, index), index, play, first)) ++outs;
+    }
+    return outs;
+}
+
 constexpr bool IsSacrificeWithError(BATTER_ON_BASE kind) {
     using enum BATTER_ON_BASE;
     return IsOneOf(kind, SacrificeWithError, SacHitError, SacFlyError);
@@ -188,7 +231,9 @@ bool IsEarned(const HalfInningRecord& half, int n, const FielderRef* charged, co
     const bool movedBySacrifice = !OwesNothingToMisplay(runner) && OwesNothingToMisplay(runner, sacrifices);
     if (!runner.EarnedRun && !movedBySacrifice) return false;
     const int play = AtBatOfRun(runner, n);
-    return OutsWithoutErrors(half, play, FirstChanceOf(half, charged)) < rules.OutsPerInning;
+    const FirstChance first = FirstChanceOf(half, charged);
+    const int outsOfPlay = ScoredOnThePlay(runner) ? OutsBeforeRunsOfPlay(half, play, first) : 0;
+    return OutsWithoutErrors(half, play, first) + outsOfPlay < rules.OutsPerInning;
 }
 
 struct ChargedRunner {

@@ -125,7 +125,8 @@ TEST(Plays, DecideWhetherARunIsEarnedByTheInningWithoutItsErrors) {
             {"K; up; E6; up; homer; ER",
              "V1 0-2 StrikeOut#1 2n | V2 Error@4 >BattedForward >BattedForward >BattedForward "
              "E6:FieldingError UE hit | V3 HomeRun@4 UE RBI2 hit"},
-            // A third strike that the catcher let by is an out missed, or interference; a wild pitch is not.
+            // A third strike that the catcher let by is an out missed; a wild pitch is not, nor is catcher's
+            // interference, after which the batter might still have been safe.
             {twoOut + "first; DroppedThirdStrikePassedBall; up; homer",
              "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 DroppedThirdStrikePassedBall@4 "
              ">BattedForward >BattedForward >BattedForward D2 UE | V4 HomeRun@4 UE RBI2 hit"},
@@ -134,12 +135,31 @@ TEST(Plays, DecideWhetherARunIsEarnedByTheInningWithoutItsErrors) {
              ">BattedForward >BattedForward >BattedForward D2 ER | V4 HomeRun@4 ER RBI2 hit"},
             {twoOut + "first; Interference; up; homer",
              "V1 0-2 StrikeOut#1 2n | V2 0-2 StrikeOut#2 2n | V3 Interference@4 >BattedForward "
-             ">BattedForward >BattedForward UE | V4 HomeRun@4 UE RBI2 hit"},
-            // The out of the play on which he scores came after him.
+             ">BattedForward >BattedForward UE | V4 HomeRun@4 ER RBI2 hit"},
+            // Without the error the play on which he scores is the third out, and it comes before his run: a
+            // caught fly, a force, a batter whom a dropped fly let reach first...
             {"K; up; E6; up; triple; home; " + sacrificeFly,
              "V1 0-2 StrikeOut#1 2n | V2 Error@4 >BattedForward >BattedForward >BattedForward "
-             "E6:FieldingError UE hit | V3 Triple@4 >BattedForward ER RBI1 hit | V4 SacrificeFly#2 8p RBI1 "
+             "E6:FieldingError UE hit | V3 Triple@4 >BattedForward UE RBI1 hit | V4 SacrificeFly#2 8p RBI1 "
              "hit"},
+            {"K; up; E6; up; triple; home; up; walk; up; first; FieldersChoice; field; home; runner out; "
+             "ForcedOut; SS; 2B; done",
+             "V1 0-2 StrikeOut#1 2n | V2 Error@4 >BattedForward >BattedForward >BattedForward "
+             "E6:FieldingError UE hit | V3 Triple@4 >BattedForward UE RBI1 hit | V4 3-0 BaseOnBalls@1 "
+             "ForcedOut#2 6a-4p | V5 FieldersChoice@1 RBI1 hit"},
+            {"K; up; E6; up; triple; home; up; first; SacFlyError; CF; Bobble; field; home",
+             "V1 0-2 StrikeOut#1 2n | V2 Error@4 >BattedForward >BattedForward >BattedForward "
+             "E6:FieldingError UE hit | V3 Triple@4 >PreviousError UE RBI1 hit | V4 SacFlyError@1 E8:Bobble "
+             "RBI1 hit"},
+            // ...but not a run in before the out: one scored between pitches, or before a tag on the bases.
+            {"K; up; E6; up; triple; home; up; runner 3; WildPitch; K",
+             "V1 0-2 StrikeOut#1 2n | V2 Error@4 >BattedForward >BattedForward >BattedForward "
+             "E6:FieldingError UE hit | V3 Triple@4 >WildPitch ER RBI1 hit | V4 0-2 StrikeOut#2 2n"},
+            {"K; up; E6; up; triple; home; up; double; home; runner 2; Other Out; TaggedOut; CF; SS; 3B; "
+             "done",
+             "V1 0-2 StrikeOut#1 2n | V2 Error@4 >BattedForward >BattedForward >BattedForward "
+             "E6:FieldingError UE hit | V3 Triple@4 >BattedForward ER RBI1 hit | V4 Double@2 TaggedOut#2 "
+             "8a-6a-5p RBI1 hit"},
             {"K; up; E6; up; runner 1; CaughtStealing; C; SS; done; homer",
              "V1 0-2 StrikeOut#1 2n | V2 Error@1 E6:FieldingError CaughtStealing#2 2a-6p hit | "
              "V3 HomeRun@4 ER RBI1 hit"},
