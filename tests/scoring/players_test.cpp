@@ -174,6 +174,7 @@ TEST(Substitutions, NameTheNewcomerInTheAtBats) {
                     {"ball; batter; Pinch Hitter; V10", "V10 1-0"},
                     {"single; batter; Pinch Hitter; V10", "V1/V10 Single@1 hit"},
                     {"single; batter; Substitute Batter; V10", "V10 Single@1 hit"},
+                    {"K; batter; Pinch Hitter; V10", "V10 0-2 StrikeOut#1 2n"},
                     {"single; up; runner 1; Pinch Runner; V10", "V1/V10 Single@1 hit | V2"},
                     {"single; up; runner 1; Courtesy Runner; V10", "V1/V10 Single@1 hit | V2"},
                     // Taking the courtesy runner back brings back whoever ran before him.
