@@ -34,13 +34,20 @@ private:
     int number_;
 };
 
+// The base cut to what the whole may hold, then the middle and the extension, as whole UTF-8 characters.
+std::string Fitted(std::string_view base, std::string_view middle, std::string_view extension,
+                   std::size_t longest) {
+    const std::size_t room = longest - std::min(longest, middle.size() + extension.size());
+    return fmt::format("{}{}{}", FirstBytes(base, room), middle, extension);
+}
+
 // A name that fills the alert would push the reason out of sight.
 std::string ShownName(std::string_view name) {
     constexpr std::size_t kShown = 60;
     if (name.size() <= kShown) return std::string(name);
     const std::size_t dot = name.rfind('.');
     const std::string_view extension = dot == std::string_view::npos ? "" : name.substr(dot);
-    return fmt::format("{}...{}", FirstBytes(name, kShown - 3 - extension.size()), extension);
+    return Fitted(name, "...", extension.size() < kShown / 2 ? extension : "", kShown);
 }
 
 Failure SystemFailure(std::string_view name, int error = errno) {
@@ -206,8 +213,7 @@ std::string UnreadableFileNotice(std::string_view name, const Folder& folder, st
 }
 
 std::string FittedFileName(std::string_view base, std::string_view extension, std::string_view counter) {
-    const std::size_t room = kLongestFileName - std::min(kLongestFileName, extension.size() + counter.size());
-    return fmt::format("{}{}{}", FirstBytes(base, room), counter, extension);
+    return Fitted(base, counter, extension, kLongestFileName);
 }
 
 std::string UnusedFileName(std::string_view base, std::string_view extension, const Folder& folder) {

@@ -198,7 +198,8 @@ struct GameRecord {
     std::optional<GameInfoRecord> GameInfo;
     std::optional<RemovedPositions> fielderNameBoxes;
 
-    // The pitchers of record: copies of their fielding entries, or one named "None" (core/decisions.h).
+    // The pitchers of record: copies of their fielding entries, or one named "None" that the end-of-game
+    // dialog offers.
     std::optional<FielderRef> WinningPitcher;
     std::optional<FielderRef> SavingPitcher;
     std::optional<FielderRef> LosingPitcher;

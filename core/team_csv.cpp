@@ -64,7 +64,7 @@ Result<TeamRecord> DecodeTeamCsv(std::string_view text) {
         } else if (number == kStaffLine) {
             team.TeamInfo.ManagerName = NthOrEmpty(*fields, 2);
             team.TeamInfo.CoachName = NthOrEmpty(*fields, 4);
-        } else if (!std::ranges::all_of(*fields, &std::string::empty)) {
+        } else if (!std::ranges::all_of(*fields, [](const std::string& field) { return field.empty(); })) {
             PlayerRecord player = PlayerFrom(*fields);
             if (const PlayerRecord* teammate = RosterTwin(team.Players, player)) {
                 const int first = Nth(playerLines, static_cast<int>(teammate - team.Players.data()) + 1);

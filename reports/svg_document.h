@@ -31,7 +31,7 @@ double WidthOf(std::string_view text, int size, Slant slant = Slant::Upright);
 // SVG's own textLength.
 int SizeToFit(std::string_view text, int size, double room);
 
-// Where the letters of a text lie, from the top of its capitals to the foot of its lowest letter.
+// Where the letters of a text lie, from the top of its highest ink to the foot of its lowest.
 struct SvgBox {
     double left = 0;
     double top = 0;

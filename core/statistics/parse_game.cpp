@@ -1,6 +1,6 @@
 #include "core/statistics/parse_game.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "core/decisions.h"
 #include "core/line_score.h"

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "core/statistics/counting.h"
 
 namespace tallyvane {

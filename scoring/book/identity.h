@@ -7,14 +7,15 @@
 namespace tallyvane {
 
 // From the given at-bat of the half on show onwards, the plays and turns at bat of a fielder are those of
-// his substitute.
+// his substitute. In the at-bat on show the one who leaves keeps what he did, unless nobody held the
+// position.
 void ReplaceFielder(GameRecord& game, PlayerId old, LineupEntry substitute, int fromAtBat);
 
 // The same for the batter on show, from the given at-bat of the half on show onwards.
 void ReplaceBatter(GameRecord& game, const PlayerId& old, const PlayerId& substitute, int fromAtBat);
 
 // From the at-bat on show up to the given inning, each of two fielders has the other's plays, and with
-// the batting order his turns at bat too. The pitchers of the at-bat on show are left alone.
+// the batting order his turns at bat too. The pitchers and fielders of the at-bat on show are left alone.
 void ReplaceSwapFielders(GameRecord& game, LineupEntry a, LineupEntry b, bool withBattingOrder,
                          int lastInning);
 

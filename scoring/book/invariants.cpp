@@ -24,7 +24,8 @@ bool HasTracesOfPlay(const AtBatRecord& atBat) {
 }
 
 // The one who left with two strikes held, at some time of the game, the batting slot that his substitute bats
-// in. Changes made after Prev reach at-bats of later halves whose lineups need not hold him in that slot.
+// in. Changes made after going back to an earlier at-bat reach at-bats of later halves whose lineups need not
+// hold him in that slot.
 bool TookOverTheTurn(const GameRecord& game, bool topHalf, const AtBatRecord& atBat) {
     if (!atBat.Batter || atBat.ReplacedBatter->BattingOrder != atBat.Batter->BattingOrder) return false;
     const auto heldTheSlot = [&](const LineupEntry& entry) {

@@ -10,14 +10,13 @@
 namespace tallyvane {
 
 // For a moment of a play, or after an undo, two runners can share a base. Runners cannot pass each other, so
-// the one who came to bat first is the lead runner: his name is on the base, and the runner menu, the forces
-// and the plays concern him. The other waits behind him until the base is free.
+// the one who came to bat first is the lead runner: his name is on the base, and the forces and the plays
+// concern him. The other waits behind him until the base is free.
 
 // The runner who stands on the base as the whole half is now; the batter on show may be he.
 std::optional<int> RunnerOn(const GameRecord& game, int base);
 
-// The runners on base who came to bat before the at-bat on show, in batting order: the lead runner first,
-// as the prompts ask about them.
+// The runners on base who came to bat before the at-bat on show, in batting order: the lead runner first.
 std::vector<int> RunnersAhead(const GameRecord& game);
 
 // The first of those who stands below the given base.

@@ -17,7 +17,7 @@ void SubstituteFielder(GameRecord& game, POSITION position, const PlayerRecord& 
 enum class BatterChange { Substitute, PinchHitter };
 enum class BatterEnters { AtBatOnShow, NextAtBat };
 void SubstituteCurrentBatter(GameRecord& game, const LeagueOptions& rules, const PlayerRecord& player,
-                             BatterChange change, BatterEnters enters = BatterEnters::AtBatOnShow);
+                             BatterChange change, BatterEnters enters);
 
 // A pinch runner stays in the game; a courtesy runner only makes this trip around the bases.
 void SubstituteCurrentRunner(GameRecord& game, int runner, const PlayerRecord& player);

@@ -11,8 +11,6 @@
 namespace tallyvane {
 namespace {
 
-using Decision = EndGameDialog::Decision;
-
 std::optional<EndGameDialog::Duration> TimeSinceStart(const GameInfoRecord& info, std::time_t now) {
     if (!info.date) return std::nullopt;
     const GameTime time = info.time.value_or(GameTime{});

@@ -188,6 +188,9 @@ TEST_F(FolderTest, ANewGameIsNamedAfterItsTeamsWithinTheLongestName) {
 TEST_F(FolderTest, AFailureNamesALongFileShortlyAndThenGivesItsReason) {
     const std::string name = std::string(300, 'n') + ".gam";
     EXPECT_EQ(folder_.Write(name, "game").Reason(), std::string(53, 'n') + "....gam: File name too long");
+    // A dot early in the name begins no extension worth keeping.
+    EXPECT_EQ(folder_.Write("a." + std::string(300, 'n'), "game").Reason(),
+              "a." + std::string(55, 'n') + "...: File name too long");
 }
 
 }  // namespace

@@ -253,12 +253,12 @@ TEST(Plays, OfTwoRunnersOnOneBaseTheLeadRunnerIsTheOneWhoBattedFirst) {
             {twoOnFirst + "walk", "V1 Single@2 >WalkedForward hit" + waiting + "V3 3-0 BaseOnBalls@1"},
             {twoOnFirst + "single; second; second",
              "V1 Single@2 >BattedForward hit | V2 Single@2 >BattedForward hit | V3 Single@1 hit"},
-            // 2-H(E3/TH);1-3: both runners are sent to third, and the lead runner takes the extra base.
+            // Both runners are sent to third, and the lead runner takes the extra base on an error.
             {secondAndFirst + "single; third; third; runner 3; Other Advance; ErrorRunner; 1B; ThrowingError",
              "V1 Double@4 >BattedForward >ErrorRunner E3:ThrowingError UE hit | V2 3-0 BaseOnBalls@3 "
              ">BattedForward "
              ">BattedForward | V3 Single@1 hit"},
-            // C/E2.1-2: the batter is put on first before the runner whom he forces is moved.
+            // Catcher's interference: the batter is put on first before the runner whom he forces is moved.
             {"walk; up; first; Interference; runner 1; Other Advance; AdvanceOnInterference",
              "V1 3-0 BaseOnBalls@2 >AdvanceOnInterference | V2 Interference@1"},
         });

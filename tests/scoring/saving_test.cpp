@@ -366,15 +366,16 @@ TEST(DamagedGames, AreMendedOrRefused) {
              marks, "V1 0"},
             {"pitcher slots with a gap",
              [](HalfInningRecord& half) {
-                 auto& slots = half.AtBats.front().Pitchers;
-                 slots = {PitcherSlot{slots[0].Pitcher, 2}, {}, PitcherSlot{RefTo(half.Fielders.at(1))}};
+                 auto& pitchers = half.AtBats.front().Pitchers;
+                 pitchers = {
+                     PitcherSlot{pitchers[0].Pitcher, 2}, {}, PitcherSlot{RefTo(half.Fielders.at(1))}};
              },
              slots, "H1:2 H2:0 -"},
             {"pitchers' stretches that overlap",
              [](HalfInningRecord& half) {
-                 auto& slots = half.AtBats.front().Pitchers;
-                 slots = {PitcherSlot{slots[0].Pitcher, 3}, PitcherSlot{RefTo(half.Fielders.at(1)), 1},
-                          PitcherSlot{slots[0].Pitcher}};
+                 auto& pitchers = half.AtBats.front().Pitchers;
+                 pitchers = {PitcherSlot{pitchers[0].Pitcher, 3}, PitcherSlot{RefTo(half.Fielders.at(1)), 1},
+                             PitcherSlot{pitchers[0].Pitcher}};
              },
              slots, "H1:3 H2:3 H1:0"},
             {"the placeholder pitching while a pitcher is named",
