@@ -105,6 +105,15 @@ inline int FilledSlots(const AtBatRecord& atBat) {
     return filled;
 }
 
+// Hands the visit each pitcher slot that a runner's event names while the given at-bat was on show.
+void ForEachPitchingSlotOf(MaybeConst<HalfInningRecord> auto& half, int atBatIndex, auto visit) {
+    for (auto& runner : half.AtBats) {
+        for (auto& action : runner.Actions) {
+            if (action.AtBatIndex == atBatIndex && action.PitchingSlot) visit(action.PitchingSlot);
+        }
+    }
+}
+
 // Whether a runner's event, logged while the half's at-bat of that index was on show, names the pitcher of
 // that at-bat's slot as the one then on the mound.
 inline bool RunnersEventsName(const HalfInningRecord& half, int atBatIndex, int slot) {

@@ -51,6 +51,17 @@ std::optional<int> SlotThatDecided(const AtBatRecord& atBat, const LeagueOptions
     return std::nullopt;
 }
 
+// Whether his out was logged while another at-bat was on show and still undecided.
+bool OutCameBeforePlay(const AtBatRecord& runner) {
+    const auto out = std::ranges::find(runner.Actions, ACTIONS::anOut, &ActionRecord::Action);
+    return out != runner.Actions.end() && out->BeforePlay == true;
+}
+
+// How the runner made the leg that the n-th action of his at-bat logs.
+std::optional<RUNNER_ADVANCE> AdvanceOfAction(const AtBatRecord& runner, int n) {
+    return NthOrEmpty(runner.BasePathsAdvance, BaseBefore(runner, n));
+}
+
 // The outs that a runner makes on his own, while the batter has no part in them: those of a kind that no play
 // of the batter's brings about, and those of a kind that may come either way which were made while he was
 // still up. A force, or a runner doubled off or hit by the ball, is the batter's play in whatever order it
@@ -63,8 +74,7 @@ bool IsOutWithoutTheBatter(const AtBatRecord& runner) {
         return true;
     }
     if (IsOneOf(kind, ForcedOut, DidNotTagUp, HitByFairBall, NonForceGDP)) return false;
-    const auto out = std::ranges::find(runner.Actions, ACTIONS::anOut, &ActionRecord::Action);
-    return out != runner.Actions.end() && out->BeforePlay == true;
+    return OutCameBeforePlay(runner);
 }
 
 // The at-bat during which the runner of the n-th at-bat crossed the plate.
@@ -126,8 +136,7 @@ bool MisplaySavedRunner(const AtBatRecord& atBat, int n, int play, FirstChance f
     for (int action = 1; action <= Count(atBat.Actions); ++action) {
         const ActionRecord& record = Nth(atBat.Actions, action);
         if (record.Action != ACTIONS::anAdvance || !first.Holds(record)) continue;
-        const std::optional<RUNNER_ADVANCE> kind =
-            NthOrEmpty(atBat.BasePathsAdvance, BaseBefore(atBat, action));
+        const std::optional<RUNNER_ADVANCE> kind = AdvanceOfAction(atBat, action);
         const int when = record.AtBatIndex;
         const bool beforePlay = when < play || (when == play && when != n);
         if (kind == RUNNER_ADVANCE::CaughtStealingWithError && beforePlay) return true;
@@ -143,8 +152,7 @@ bool PutOutBefore(const AtBatRecord& atBat, int n, int play) {
     const int when = AtBatOfOut(atBat, n);
     if (when < play) return true;
     if (when > play || when == n) return false;
-    const auto out = std::ranges::find(atBat.Actions, ACTIONS::anOut, &ActionRecord::Action);
-    return out != atBat.Actions.end() && out->BeforePlay == true;
+    return OutCameBeforePlay(atBat);
 }
 
 // The outs that the half would have had before the play of the given at-bat, had no fielder erred: those
@@ -171,8 +179,7 @@ constexpr bool IsAdvanceBetweenPitches(RUNNER_ADVANCE kind) {
 bool ScoredOnThePlay(const AtBatRecord& runner) {
     for (int action = Count(runner.Actions); action >= 1; --action) {
         if (Nth(runner.Actions, action).Action != ACTIONS::anAdvance) continue;
-        const std::optional<RUNNER_ADVANCE> kind =
-            NthOrEmpty(runner.BasePathsAdvance, BaseBefore(runner, action));
+        const std::optional<RUNNER_ADVANCE> kind = AdvanceOfAction(runner, action);
         return !kind || !IsAdvanceBetweenPitches(*kind);
     }
     return true;

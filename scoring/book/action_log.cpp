@@ -107,14 +107,6 @@ bool EndsWithDecidingPitch(const AtBatRecord& atBat) {
 }
 
 // The runners' events that were logged while the at-bat was on show name its pitcher slots by number.
-void ForEachPitchingSlotOf(auto& half, int atBatIndex, auto visit) {
-    for (auto& atBat : half.AtBats) {
-        for (auto& action : atBat.Actions) {
-            if (action.AtBatIndex == atBatIndex && action.PitchingSlot) visit(action.PitchingSlot);
-        }
-    }
-}
-
 // Without the runner whom the tie-breaker rule placed, the half's first turn is the leadoff man's again. The
 // turns that followed, in which nothing has happened yet, are given anew from there.
 void GiveFirstTurnBack(GameRecord& game, int atBatIndex) {

@@ -202,7 +202,8 @@ HalfInGame HalfOnShow(const GameRecord& game) {
 // The pitchers move up into the empty slots before them, and the runners' events that name their slots
 // follow them.
 void CloseGapsInPitchers(GameRecord& game, AtBatRecord& atBat) {
-    std::array<int, 4> movedTo{};  // by the slot from 1; 0 for an empty one
+    // By the slot from 1: where its pitcher moved to, 0 for an empty one.
+    std::array<int, std::tuple_size_v<decltype(atBat.Pitchers)> + 1> movedTo{};
     int filled = 0;
     for (int slot = 1; slot <= Count(atBat.Pitchers); ++slot) {
         if (!Nth(atBat.Pitchers, slot).Pitcher) continue;
@@ -210,14 +211,9 @@ void CloseGapsInPitchers(GameRecord& game, AtBatRecord& atBat) {
         Nth(atBat.Pitchers, filled) = Nth(atBat.Pitchers, slot);
     }
     for (int slot = filled + 1; slot <= Count(atBat.Pitchers); ++slot) Nth(atBat.Pitchers, slot) = {};
-    for (AtBatRecord& runner : getCurrentHalfInning(game).AtBats) {
-        for (ActionRecord& action : runner.Actions) {
-            if (action.AtBatIndex != game.DisplayAtBatIndex || !action.PitchingSlot) continue;
-            const int slot = *action.PitchingSlot;
-            if (slot >= 1 && slot <= Count(atBat.Pitchers) && movedTo.at(slot) > 0)
-                action.PitchingSlot = movedTo.at(slot);
-        }
-    }
+    ForEachPitchingSlotOf(getCurrentHalfInning(game), game.DisplayAtBatIndex, [&](std::optional<int>& slot) {
+        if (*slot >= 1 && *slot < Count(movedTo) && movedTo.at(*slot) > 0) slot = movedTo.at(*slot);
+    });
 }
 
 void MendPitchers(GameRecord& game, AtBatRecord& atBat) {

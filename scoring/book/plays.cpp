@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/statistics/lineup_queries.h"
 #include "scoring/book/action_log.h"
 #include "scoring/book/counted_lists.h"
 #include "scoring/book/cursor.h"
@@ -83,13 +84,6 @@ void PutOut(GameRecord& game, int atBatIndex, PLAYER_OUT kind) {
     saveAction(game, atBat, ACTIONS::anOut);
 }
 
-// The at-bat that was on show when the player was put out.
-int OutLoggedAt(const AtBatRecord& atBat) {
-    const auto out = std::find_if(atBat.Actions.rbegin(), atBat.Actions.rend(),
-                                  [](const ActionRecord& action) { return action.Action == ACTIONS::anOut; });
-    return out == atBat.Actions.rend() ? 0 : out->AtBatIndex;
-}
-
 }  // namespace
 
 bool IsBatterUp(const AtBatRecord& atBat) { return atBat.Batter && !HasResult(atBat); }
@@ -146,7 +140,7 @@ bool HasOutsLeftFor(const GameRecord& game, const LeagueOptions& rules, PLAYER_O
         for (int index = 1; index <= Count(atBats); ++index) {
             const AtBatRecord& atBat = Nth(atBats, index);
             const bool onThisPlay = index == game.DisplayAtBatIndex || PlayersPutOut(atBat.OutType) > 1;
-            if (atBat.Out && onThisPlay && OutLoggedAt(atBat) == game.DisplayAtBatIndex) ++madeAlready;
+            if (atBat.Out && onThisPlay && AtBatOfOut(atBat, index) == game.DisplayAtBatIndex) ++madeAlready;
         }
     }
     return getCurrentHalfInningOuts(game) + outs - std::min(madeAlready, outs - 1) <= rules.OutsPerInning;
