@@ -86,8 +86,8 @@ SvgBox BoxOf(std::string_view text, SvgPoint at, int size, Align align, Slant sl
     int top = 0;
     int bottom = 0;
     for (auto c = first; c != last; ++c) {
+        // One that leaves no ink has a top and a bottom of 0.
         const GlyphMetrics glyph = MetricsOf(face, *c);
-        if (!LeavesInk(glyph)) continue;
         top = std::max<int>(top, glyph.top);
         bottom = std::min<int>(bottom, glyph.bottom);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "tests/driver/driven_app.h"
 #include "tests/support/temporary_folder.h"
@@ -22,6 +23,13 @@ protected:
     [[nodiscard]] testing::AssertionResult Play(std::string_view script) {
         const auto played = App().Play(script);
         return played ? testing::AssertionSuccess() : testing::AssertionFailure() << played.Reason();
+    }
+
+    // The script with "<documents>" standing for the documents folder's path.
+    std::string InDocuments(std::string script) const {
+        for (std::size_t at; (at = script.find("<documents>")) != std::string::npos;)
+            script.replace(at, std::string_view("<documents>").size(), folder.Path().string());
+        return script;
     }
 
     // As in a crash, there is no exit event. The next use starts the app again.

@@ -193,11 +193,6 @@ class DamagedFileTest : public AppTest {
 protected:
     void Damage(std::string_view name) { ASSERT_TRUE(documents.Write(name, kTorn)); }
     bool IsAsItWas(std::string_view name) const { return jsonFile(name, documents) == kTorn; }
-    std::string InDocuments(std::string script) const {
-        for (std::size_t at; (at = script.find("<documents>")) != std::string::npos;)
-            script.replace(at, std::string_view("<documents>").size(), folder.Path().string());
-        return script;
-    }
 
     static constexpr const char* kTorn = R"([{"name": "League", "host": "ftp.lea)";
 };

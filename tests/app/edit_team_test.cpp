@@ -230,18 +230,17 @@ TEST_F(EditTeamTest, AFailedSaveKeepsTheEditorOpenWithEverythingTyped) {
 TEST_F(EditTeamTest, AFileThatCannotBeDecodedGivesANewTeam) {
     Open("Owls.tem", owls);
     ASSERT_TRUE(documents.Write("Broken.tem", "{"));
-    EXPECT_TRUE(Play(R"(
+    EXPECT_TRUE(Play(InDocuments(R"(
         back
         wait 1
         press Broken...
-        see The file Broken.tem in )" +
-                     folder.Path().string() + R"( could not be read, so this is a new team...
+        see The file Broken.tem in <documents> could not be read, so this is a new team...
         press Ok
         see This team has no players yet.
         fill Team Name: = Hawks
         press Save
         absent Ok
-        see Hawks.tem)"));
+        see Hawks.tem)")));
 }
 
 }  // namespace

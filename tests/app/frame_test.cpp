@@ -85,20 +85,19 @@ TEST_F(FrameTest, TheBackKeyInATextFieldOnlyEndsTheEditing) {
         const char* typing;
         const char* stillShown;
     } cases[]{
-        {"press Teams\npress New", "fill Coach: = Bob", "see Roster"},
-        {"press Teams\npress New\nwait 1\npress Add New Player ...", "fill Player's Name = Zoë",
-         "see Pitcher"},
-        {"press Games\npress New\npress Start", "fill Location: = Park", "see Game Details"},
-        {"press Games\npress New\npress Start", "fill Note: = Bring bats", "see Game Details"},
-        {"press Options\npress Server\npress Add Server...", "fill Host: = ftp.example", "see Host:"},
-        {"press Options\npress Twitter", "fill Append to each tweet: = #Owls", "see Append to each tweet:"},
+        {"press Teams\npress New", "fill Coach: = Bob", "Roster"},
+        {"press Teams\npress New\nwait 1\npress Add New Player ...", "fill Player's Name = Zoë", "Pitcher"},
+        {"press Games\npress New\npress Start", "fill Location: = Park", "Game Details"},
+        {"press Games\npress New\npress Start", "fill Note: = Bring bats", "Game Details"},
+        {"press Options\npress Server\npress Add Server...", "fill Host: = ftp.example", "Host:"},
+        {"press Options\npress Twitter", "fill Append to each tweet: = #Owls", "Append to each tweet:"},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.typing);
         Kill();
         ASSERT_TRUE(Play(one.open));
-        EXPECT_TRUE(Play(std::string(one.typing) + "\nback\n" + one.stillShown));
-        EXPECT_TRUE(Play("back\nabsent " + std::string(one.stillShown).substr(4)));
+        EXPECT_TRUE(Play(std::string(one.typing) + "\nback\nsee " + one.stillShown));
+        EXPECT_TRUE(Play(std::string("back\nabsent ") + one.stillShown));
     }
 }
 
